@@ -1,0 +1,1 @@
+namespace CorvaneGames::Pellmark { int LayerAnchor() { return 0; } }

@@ -1,0 +1,1 @@
+namespace Game { int LayerAnchor() { return 0; } }

@@ -1,0 +1,1 @@
+namespace CorvaneGames { int ModulesLayerAnchor() { return 0; } }

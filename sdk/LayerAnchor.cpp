@@ -1,0 +1,1 @@
+namespace Sdk { int LayerAnchor() { return 0; } }
