@@ -1,1 +1,0 @@
-namespace CorvaneGames::Pellmark { int LayerAnchor() { return 0; } }
