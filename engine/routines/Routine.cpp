@@ -1,0 +1,68 @@
+#include "engine/routines/Routine.h"
+
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/routines/Waits.h"
+
+namespace Engine {
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(HandleType finished) noexcept {
+    promise_type& promise = finished.promise();
+    RoutineState* state = promise.state;
+    // A failed routine does not hand control back to its caller: the whole chain ends.
+    if (promise.continuation && (state == nullptr || state->failure == nullptr)) {
+        if (state != nullptr) {
+            state->leaf = promise.continuation;
+        }
+        return promise.continuation;
+    }
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    if (state != nullptr) {
+        state->failure = std::current_exception();
+    }
+}
+
+std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(HandleType parent) noexcept {
+    promise_type& child = child_.promise();
+    child.state = parent.promise().state;
+    child.continuation = parent;
+    if (child.state != nullptr) {
+        child.state->leaf = child_;
+    }
+    return child_;
+}
+
+namespace {
+RoutineState& StateOf(Routine::HandleType routine) {
+    return *routine.promise().state;
+}
+}  // namespace
+
+void WaitForSeconds::await_suspend(Routine::HandleType routine) const noexcept {
+    RoutineState& state = StateOf(routine);
+    state.scheduler->SetWait(state, routine, RoutineWait::Seconds, seconds);
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::HandleType routine) const noexcept {
+    RoutineState& state = StateOf(routine);
+    state.scheduler->SetWait(state, routine, RoutineWait::Realtime, seconds);
+}
+
+void NextFrame::await_suspend(Routine::HandleType routine) const noexcept {
+    RoutineState& state = StateOf(routine);
+    state.scheduler->SetWait(state, routine, RoutineWait::NextFrame, 0.0);
+}
+
+void WaitForFixedUpdate::await_suspend(Routine::HandleType routine) const noexcept {
+    RoutineState& state = StateOf(routine);
+    state.scheduler->SetWait(state, routine, RoutineWait::FixedUpdate, 0.0);
+}
+
+void WaitUntil::await_suspend(Routine::HandleType routine) {
+    RoutineState& state = StateOf(routine);
+    state.scheduler->SetPredicate(state, routine, predicate);
+}
+
+}  // namespace Engine

@@ -1,0 +1,238 @@
+#include "engine/routines/RoutineScheduler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TimeState.h"
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+namespace {
+// Waits end when the clock is within this margin of the due time (frame steps and float
+// durations do not add up exactly in binary: 12 frames of 1/120 s must satisfy a 0.1f wait).
+constexpr double kDueEpsilonSec = 1e-6;
+}  // namespace
+
+RoutineScheduler::RoutineScheduler(Runtime& runtime) : runtime_(runtime) {}
+
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
+    auto state = std::make_shared<RoutineState>();
+    state->scheduler = this;
+    state->host = &host;
+    state->hostHandle = Handle<Behaviour>(&host);
+    state->root = routine.Release();
+    state->root.promise().state = state.get();
+    state->leaf = state->root;
+    state->order = nextOrder_++;
+    routines_.push_back(state);
+    ++host.routineCount_;
+    ++runningCount_;
+    RoutineHandle handle{std::weak_ptr<RoutineState>(state)};
+    // The first step runs inside the call.
+    Resume(*state);
+    return handle;
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    if (std::shared_ptr<RoutineState> state = handle.Lock(); state != nullptr && state->scheduler == this) {
+        Kill(*state);
+    }
+}
+
+void RoutineScheduler::StopAll(Behaviour& host) {
+    // By index: frame destructors may start routines (appending) while we walk.
+    for (size_t i = 0; i < routines_.size() && host.routineCount_ > 0; ++i) {
+        std::shared_ptr<RoutineState> state = routines_[i];
+        if (state->host == &host && !state->finished) {
+            Kill(*state);
+        }
+    }
+}
+
+void RoutineScheduler::StopEverything() {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        std::shared_ptr<RoutineState> state = routines_[i];
+        Kill(*state);
+    }
+    if (iterationDepth_ == 0) {
+        routines_.clear();
+        needsCompact_ = false;
+    }
+}
+
+void RoutineScheduler::SetWait(RoutineState& state, std::coroutine_handle<> leaf, RoutineWait wait, double seconds) {
+    const TimeState& time = runtime_.TimeData();
+    state.leaf = leaf;
+    state.wait = wait;
+    state.waitFrame = time.frameCount;
+    state.waitFixedSlot = fixedSlot_;
+    state.predicate = nullptr;
+    if (wait == RoutineWait::Seconds) {
+        state.dueSec = time.time + std::max(0.0, seconds);
+    } else if (wait == RoutineWait::Realtime) {
+        state.dueSec = runtime_.RealtimeSinceStartup() + std::max(0.0, seconds);
+    }
+}
+
+void RoutineScheduler::SetPredicate(RoutineState& state, std::coroutine_handle<> leaf,
+                                    std::function<bool()> predicate) {
+    state.leaf = leaf;
+    state.wait = RoutineWait::Until;
+    state.waitFrame = runtime_.TimeData().frameCount;
+    state.predicate = std::move(predicate);
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    if (state.finished || state.running || !state.leaf) {
+        return;
+    }
+    if (!state.hostHandle) {
+        Kill(state);  // the host died without stopping us: never touch it again
+        return;
+    }
+    state.wait = RoutineWait::None;
+    state.predicate = nullptr;
+    state.running = true;
+    state.leaf.resume();
+    state.running = false;
+    if (state.failure != nullptr) {
+        const std::exception_ptr failure = state.failure;
+        ReportFailure(state, failure);
+        Finish(state);
+    } else if (state.finished || (state.root && state.root.done())) {
+        // Stopped during its own step, or ran to the end.
+        Finish(state);
+    }
+}
+
+void RoutineScheduler::Finish(RoutineState& state) {
+    if (!state.finished) {
+        state.finished = true;
+        if (state.host != nullptr) {
+            --state.host->routineCount_;
+        }
+        --runningCount_;
+        needsCompact_ = true;
+    }
+    DestroyFrame(state);
+}
+
+void RoutineScheduler::Kill(RoutineState& state) {
+    if (state.finished) {
+        return;
+    }
+    state.finished = true;
+    if (state.host != nullptr) {
+        --state.host->routineCount_;
+    }
+    --runningCount_;
+    needsCompact_ = true;
+    // A routine stopped from inside its own step is destroyed when the step returns.
+    if (!state.running) {
+        DestroyFrame(state);
+    }
+}
+
+void RoutineScheduler::DestroyFrame(RoutineState& state) {
+    state.host = nullptr;
+    state.predicate = nullptr;
+    state.leaf = {};
+    if (state.root) {
+        // Destroying the root destroys the routines it awaits (their frames live in its frame).
+        Routine::HandleType root = std::exchange(state.root, {});
+        root.destroy();
+    }
+}
+
+void RoutineScheduler::ReportFailure(RoutineState& state, const std::exception_ptr& failure) {
+    std::string what = "unknown exception";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    const Behaviour* host = state.hostHandle.Get();
+    const std::string hostName = host != nullptr ? host->Name() : std::string("(destroyed)");
+    Log::Exception("Exception in a routine on '" + hostName + "': " + what);
+}
+
+void RoutineScheduler::Compact() {
+    if (!needsCompact_ || iterationDepth_ > 0) {
+        return;
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const std::shared_ptr<RoutineState>& s) { return s->finished; }),
+                    routines_.end());
+    needsCompact_ = false;
+}
+
+void RoutineScheduler::RunFrameWaits() {
+    const TimeState& time = runtime_.TimeData();
+    const int64_t frame = time.frameCount;
+    const double gameTime = time.time;
+    ++iterationDepth_;
+    // Routines started during this pass sit past `count`; none of them could be due anyway.
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState& state = *routines_[i];
+        if (state.finished || state.running || frame <= state.waitFrame) {
+            continue;
+        }
+        bool ready = false;
+        switch (state.wait) {
+            case RoutineWait::NextFrame:
+                ready = true;
+                break;
+            case RoutineWait::Seconds:
+                ready = gameTime + kDueEpsilonSec >= state.dueSec;
+                break;
+            case RoutineWait::Realtime:
+                ready = runtime_.RealtimeSinceStartup() + kDueEpsilonSec >= state.dueSec;
+                break;
+            case RoutineWait::Until:
+                try {
+                    ready = !state.predicate || state.predicate();
+                } catch (...) {
+                    ReportFailure(state, std::current_exception());
+                    Kill(state);
+                    continue;
+                }
+                break;
+            case RoutineWait::FixedUpdate:
+            case RoutineWait::None:
+                break;
+        }
+        if (ready) {
+            // Keep the state alive across the step (a stop may drop the last other reference).
+            std::shared_ptr<RoutineState> keep = routines_[i];
+            Resume(*keep);
+        }
+    }
+    --iterationDepth_;
+    Compact();
+}
+
+void RoutineScheduler::RunFixedWaits() {
+    ++fixedSlot_;
+    ++iterationDepth_;
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<RoutineState> state = routines_[i];
+        if (!state->finished && !state->running && state->wait == RoutineWait::FixedUpdate &&
+            state->waitFixedSlot < fixedSlot_) {
+            Resume(*state);
+        }
+    }
+    --iterationDepth_;
+    Compact();
+}
+
+}  // namespace Engine

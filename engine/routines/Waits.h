@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/routines/Routine.h"
+
+namespace Engine {
+
+// The things a Routine can co_await (each co_await its own statement). Checked once a frame in the
+// routine phase (after Update), in start order; a routine never resumes in the frame it suspended
+// in, except WaitForFixedUpdate, which resumes after the next FixedUpdate pass.
+
+// `seconds` of scaled game time (stands still while the time scale is 0). 0 waits for the next frame.
+struct WaitForSeconds {
+    double seconds = 0.0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::HandleType routine) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// `seconds` of real time (ignores the time scale). 0 or less does not suspend at all.
+struct WaitForSecondsRealtime {
+    double seconds = 0.0;
+    bool await_ready() const noexcept { return !(seconds > 0.0); }
+    void await_suspend(Routine::HandleType routine) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// The next frame's routine phase.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::HandleType routine) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// After the FixedUpdate pass of the next fixed step, before the physics hook.
+struct WaitForFixedUpdate {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::HandleType routine) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Until the predicate is true: asked at once (true: no suspension), then in each later routine phase.
+struct WaitUntil {
+    std::function<bool()> predicate;
+    bool await_ready() const { return !predicate || predicate(); }
+    void await_suspend(Routine::HandleType routine);
+    void await_resume() const noexcept {}
+};
+
+}  // namespace Engine
