@@ -9,6 +9,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/FrameLoop.h"
+#include "engine/core/IClock.h"
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -74,7 +77,18 @@ HttpClient::HttpClient(RealSecondsFn realSeconds) : realSeconds_(std::move(realS
     }
 }
 
+HttpClient::HttpClient(Runtime& runtime)
+    : HttpClient(RealSecondsFn([&runtime] { return runtime.Clock().RealSeconds(); })) {
+    runtime_ = &runtime;
+    hookToken_ = runtime.Loop().AddHook(FramePhase::FrameBegin, [this] { Poll(); });
+}
+
+HttpClient& HttpClient::Instance() { return Runtime::Current().GetService<HttpClient>(); }
+
 HttpClient::~HttpClient() {
+    if (runtime_ != nullptr) {
+        runtime_->Loop().RemoveHook(hookToken_);
+    }
     for (auto& transfer : transfers_) {
         curl_multi_remove_handle(Multi(multi_), transfer->easy);
         curl_easy_cleanup(transfer->easy);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -273,6 +274,51 @@ TEST(HttpClientResolveTest, ResolvesAgainstTheBaseAddress) {
             EXPECT_FALSE(error.empty());
         }
     }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// The runtime's client steps itself in FrameBegin and reads the runtime's (virtual) clock.
+class HttpClientRuntimeTest : public ::testing::Test {
+protected:
+    HttpClientRuntimeTest() { client_.SetBaseAddress(server_.BaseUrl()); }
+
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int round = 0; round < 400 && !done(); ++round) {
+            client_.WaitForActivity(25);
+            runtime_.Step();
+        }
+        return done();
+    }
+
+    TestSupport::LoopbackHttpServer server_;
+    Runtime runtime_;
+    HttpClient& client_ = HttpClient::Instance();
+};
+
+TEST_F(HttpClientRuntimeTest, FramesPollTheClient) {
+    server_.Reply("/ok", 200, "hello");
+    int calls = 0;
+    auto request = client_.Get("/ok", [&](HttpRequest&) { ++calls; });
+    ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+    EXPECT_EQ(request->Text(), "hello");
+    runtime_.StepFrames(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HttpClientRuntimeTest, StalledReplyTimesOutWhenTheVirtualClockPassesTheLimit) {
+    server_.Stall("/stall");
+    auto request = client_.Get("/stall", {}, HttpRequestOptions{7.0});
+    ASSERT_TRUE(StepUntil([&] { return server_.RequestCount("/stall") == 1; }));
+    runtime_.StepSeconds(6.5);
+    EXPECT_FALSE(request->IsDone());
+    runtime_.StepSeconds(1.0);
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Result(), HttpResult::TimedOut);
 }
 
 }  // namespace
