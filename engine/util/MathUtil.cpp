@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/core/Time.h"
+
 namespace Engine::MathUtil {
 namespace {
 
@@ -140,6 +142,19 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
                       float deltaTime) {
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed) {
+    return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::DeltaTime());
+}
+
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float maxSpeed) {
+    return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::DeltaTime());
+}
+
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed) {
+    return SmoothDampAngle(current, target, velocity, smoothTime, maxSpeed, Time::DeltaTime());
 }
 
 glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * Clamp01(t); }

@@ -56,6 +56,11 @@ glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
 // SmoothDamp of an angle in degrees, taking the shorter way round.
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                       float deltaTime);
+// The same over this frame's Time::DeltaTime().
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed = kInfinity);
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float maxSpeed = kInfinity);
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed = kInfinity);
 
 // ---- vectors ----
 glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t);  // t clamped to 0..1

@@ -7,6 +7,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Runtime.h"
+
 namespace {
 
 namespace M = Engine::MathUtil;
@@ -106,6 +108,19 @@ TEST(MathUtil, SmoothDampWithoutTimeChangesNothing) {
     glm::vec3 velocity3(0.0f);
     ExpectNear(M::SmoothDamp(glm::vec3(1.0f), glm::vec3(1.0f), velocity3, 0.2f, M::kInfinity, 0.0f), glm::vec3(1.0f));
     EXPECT_FALSE(std::isnan(velocity3.x));
+}
+
+TEST(MathUtil, SmoothDampWithoutDeltaUsesTheFramesDeltaTime) {
+    Engine::Runtime runtime;
+    runtime.Step(0.05);
+    float a = 0.0f;
+    float b = 0.0f;
+    EXPECT_EQ(M::SmoothDamp(0.0f, 10.0f, a, 0.5f), M::SmoothDamp(0.0f, 10.0f, b, 0.5f, M::kInfinity, 0.05f));
+    glm::vec3 va(0.0f);
+    glm::vec3 vb(0.0f);
+    EXPECT_EQ(M::SmoothDamp(glm::vec3(0.0f), glm::vec3(1.0f), va, 0.5f, 2.0f),
+              M::SmoothDamp(glm::vec3(0.0f), glm::vec3(1.0f), vb, 0.5f, 2.0f, 0.05f));
+    EXPECT_EQ(M::SmoothDampAngle(0.0f, 90.0f, a, 0.5f), M::SmoothDampAngle(0.0f, 90.0f, b, 0.5f, M::kInfinity, 0.05f));
 }
 
 TEST(MathUtil, SmoothDampVectorClampsTheWholeChange) {
