@@ -47,6 +47,7 @@ public:
     void Initialize() {
         if (initialized_ || buildPending_) return;
         buildPending_ = true;
+        MainThreadDispatcher::Instance();  // the queue drains on its component: make it exist (main thread)
         MainThreadDispatcher::Enqueue(Build());
     }
 

@@ -67,7 +67,7 @@ void TimeoutManager::StopListeningForTimeout(const std::string& name, const Time
     if (it != contexts_.end() && handler) it->second->Timeout().Unsubscribe(handler);
 }
 
-const TimeoutManager::TimeoutContext* TimeoutManager::FindContext(const std::string& name) const {
+TimeoutManager::TimeoutContext* TimeoutManager::FindContext(const std::string& name) {
     auto it = contexts_.find(name);
     return it == contexts_.end() ? nullptr : it->second.get();
 }

@@ -51,7 +51,8 @@ public:
     // Withdraws the callback's registration; an unknown callback is ignored.
     void StopListeningForTimeout(const std::string& name, const TimeoutCallback& callback);
 
-    const TimeoutContext* FindContext(const std::string& name) const;
+    // The context of that name, or nullptr.
+    TimeoutContext* FindContext(const std::string& name);
     bool IsListening(const TimeoutCallback& callback) const;
 
 private:
