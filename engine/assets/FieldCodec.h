@@ -6,6 +6,7 @@
 #include "engine/assets/FieldReadContext.h"
 #include "engine/assets/FieldTable.h"
 #include "engine/assets/ReferenceCodec.h"
+#include "engine/util/Color.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -186,7 +187,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             return FromName(out, json.get<std::string>(), context);
         }
         if (!json.is_number()) {
-            context.Error("expected " + FieldCodecDetail::EnumExpectation(Names()));
+            context.Error(FieldCodecDetail::EnumExpectation(Names()));
             return false;
         }
         int64_t value = 0;
@@ -277,32 +278,19 @@ struct FieldCodec<glm::quat> {
     }
 };
 
-// Any rgba-float colour type (public float members r, g, b, a) other than glm::vec4.
-template <class C>
-concept ColorLike = !std::same_as<C, glm::vec4> && requires(C c) {
-    { c.r } -> std::convertible_to<float>;
-    { c.g } -> std::convertible_to<float>;
-    { c.b } -> std::convertible_to<float>;
-    { c.a } -> std::convertible_to<float>;
-    requires std::is_same_v<decltype(C::r), float> && std::is_same_v<decltype(C::a), float>;
-};
-
-template <class C>
-struct FieldCodec<C, std::enable_if_t<ColorLike<C>>> {
+template <>
+struct FieldCodec<Color> {
     static constexpr FieldKind kKind = FieldKind::Color;
-    static bool Read(C& out, const nlohmann::json& json, FieldReadContext& context) {
+    static bool Read(Color& out, const nlohmann::json& json, FieldReadContext& context) {
         float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};
         size_t count = 0;
         if (!FieldCodecDetail::ReadNumbers(json, 3, 4, v, count, context)) {
             return false;
         }
-        out.r = v[0];
-        out.g = v[1];
-        out.b = v[2];
-        out.a = v[3];
+        out = Color(v[0], v[1], v[2], v[3]);
         return true;
     }
-    static nlohmann::json Write(const C& c) {
+    static nlohmann::json Write(const Color& c) {
         return nlohmann::json::array({FieldCodecDetail::FloatJson(c.r), FieldCodecDetail::FloatJson(c.g),
                                       FieldCodecDetail::FloatJson(c.b), FieldCodecDetail::FloatJson(c.a)});
     }
@@ -427,6 +415,12 @@ bool ReadErased(void* value, const nlohmann::json& json, FieldReadContext& conte
 }
 
 template <class V>
+bool CheckErased(const nlohmann::json& json, FieldReadContext& context) {
+    V temporary{};
+    return FieldCodec<V>::Read(temporary, json, context);
+}
+
+template <class V>
 nlohmann::json WriteErased(const void* value) {
     return FieldCodec<V>::Write(*static_cast<const V*>(value));
 }
@@ -506,6 +500,7 @@ const FieldOps& OpsOf() {
         FieldCodecDetail::ElementOps<V>(),
         FieldCodecDetail::RecordTable<V>(),
         &FieldCodecDetail::ReadErased<V>,
+        &FieldCodecDetail::CheckErased<V>,
         &FieldCodecDetail::WriteErased<V>,
         &FieldCodecDetail::CopyErased<V>,
         &FieldCodecDetail::ToTextErased<V>,

@@ -30,6 +30,9 @@ struct FieldOps {
     const FieldTable& (*record)();          // Record: the record's table
     // Reads JSON into the value; on failure the value is left as it was and `context` holds the errors.
     bool (*read)(void* value, const nlohmann::json& json, FieldReadContext& context);
+    // Validates JSON for this type without an object (reads into a default value), e.g. while a template
+    // is loaded and none of its objects exist yet.
+    bool (*check)(const nlohmann::json& json, FieldReadContext& context);
     nlohmann::json (*write)(const void* value);
     // Copies a value; references into a copied tree are redirected through `remap`.
     void (*copy)(void* destination, const void* source, const IObjectRemap& remap);

@@ -93,6 +93,14 @@ void FieldTable::Add(FieldInfo field) {
 }
 
 bool FieldTable::ReadObject(void* object, const nlohmann::json& json, FieldReadContext& context) const {
+    return Visit(object, json, context);
+}
+
+bool FieldTable::CheckObject(const nlohmann::json& json, FieldReadContext& context) const {
+    return Visit(nullptr, json, context);
+}
+
+bool FieldTable::Visit(void* object, const nlohmann::json& json, FieldReadContext& context) const {
     if (!json.is_object()) {
         context.Error("expected object");
         return false;
@@ -104,7 +112,9 @@ bool FieldTable::ReadObject(void* object, const nlohmann::json& json, FieldReadC
             continue;
         }
         auto scope = context.Key(field.Name());
-        ok = field.Ops().read(field.Locate(object), *found, context) && ok;
+        const bool fieldOk = object != nullptr ? field.Ops().read(field.Locate(object), *found, context)
+                                               : field.Ops().check(*found, context);
+        ok = fieldOk && ok;
     }
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (Find(it.key()) == nullptr) {

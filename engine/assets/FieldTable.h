@@ -83,6 +83,8 @@ public:
     // Fills the fields named in a JSON object; fields it does not name keep their values, names the table
     // does not know are warned about and ignored. False when any value was malformed (errors in `context`).
     bool ReadObject(void* object, const nlohmann::json& json, FieldReadContext& context) const;
+    // The same checks as ReadObject (and the same messages) without an object to fill.
+    bool CheckObject(const nlohmann::json& json, FieldReadContext& context) const;
     nlohmann::json WriteObject(const void* object) const;
     void CopyObject(void* destination, const void* source, const IObjectRemap& remap) const;
 
@@ -90,6 +92,9 @@ public:
     void Add(FieldInfo field);
 
 private:
+    // Reads into `object`, or only checks when it is null.
+    bool Visit(void* object, const nlohmann::json& json, FieldReadContext& context) const;
+
     std::vector<FieldInfo> fields_;
 };
 
