@@ -39,7 +39,8 @@ public:
 void BindToRuntime(ScopeState& state) {
     if (!Engine::Runtime::HasCurrent()) return;
     Engine::Runtime* current = &Engine::Runtime::Current();
-    if (state.boundRuntime == current) return;
+    // A runtime that is tearing down takes no new services; what is made then goes with the next session.
+    if (state.boundRuntime == current || current->IsTearingDown()) return;
     state.boundRuntime = current;
     current->GetService<SessionGuard>();
 }

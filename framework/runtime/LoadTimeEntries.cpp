@@ -47,10 +47,11 @@ void LoadTimeEntries::Register(LoadStage stage, std::string name, std::function<
 }
 
 void LoadTimeEntries::RegisterFrameworkEntries() {
-    Register(LoadStage::BeforeFirstScene, "GlobalEventsManager", &GlobalEventsManager::Inject, kFrameworkOrder);
+    Register(LoadStage::BeforeFirstScene, "GlobalEventsManager", &GlobalEventsManager::Inject,
+             LoadOrder::kFramework);
     Register(LoadStage::BeforeFirstScene, "InternetConnectionManager", &InternetConnectionManager::Inject,
-             kFrameworkOrder);
-    Register(LoadStage::AfterFirstScene, "PauseStateManager", &PauseStateManager::Inject, kFrameworkOrder);
+             LoadOrder::kFramework);
+    Register(LoadStage::AfterFirstScene, "PauseStateManager", &PauseStateManager::Inject, LoadOrder::kPauseState);
 }
 
 void LoadTimeEntries::RunBeforeFirstScene() { Run(LoadStage::BeforeFirstScene); }

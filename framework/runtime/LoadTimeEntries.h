@@ -6,6 +6,22 @@
 
 namespace CorvaneGames::Pellmark {
 
+// Order slots of the load-time entries, in the start-up order of the whole system. Entries of one slot run
+// in registration order.
+struct LoadOrder {
+    // Before the first scene.
+    static constexpr int kFramework = -1000;            // the global-events host, the connectivity monitor
+    static constexpr int kItemDatabase = -900;          // the inventory's item list
+    static constexpr int kLevelTiming = -800;           // the level-timing tracker
+    static constexpr int kModules = 0;                  // configuration and service registrations, auto starts
+    static constexpr int kGameSettings = 100;           // the game's own remote-setting registrations
+    // After the first scene.
+    static constexpr int kPauseState = -1000;           // the pause-state monitor
+    static constexpr int kAnalyticsAfterScene = -900;   // analytics adapters that register after the scene
+    static constexpr int kBridges = -800;               // SDK bridges that always start
+    static constexpr int kModulesAfterScene = 0;        // modules that start after the scene
+};
+
 // When a load-time entry runs: while code loads before the first scene, or once the first scene has loaded.
 enum class LoadStage { BeforeFirstScene, AfterFirstScene };
 
@@ -20,9 +36,6 @@ enum class LoadStage { BeforeFirstScene, AfterFirstScene };
 // executable calls in the documented start-up order, so no entry depends on static initialisation.
 class LoadTimeEntries {
 public:
-    // The framework's own entries run before everything else of their stage.
-    static constexpr int kFrameworkOrder = -1000;
-
     // Registers the framework's entries: before the first scene the global-events host and the
     // connectivity monitor, after it the pause-state monitor. The executable calls this first.
     static void RegisterFrameworkEntries();
