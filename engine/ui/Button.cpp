@@ -1,0 +1,27 @@
+#include "engine/ui/Button.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace Engine::UI {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<Button>(), true);
+
+}  // namespace
+
+void Button::DescribeFields(FieldTableBuilder<Button>& t) { Selectable::DescribeFields(t.Base<Selectable>()); }
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    (void)eventData;
+    Press();
+}
+
+bool Button::Press() {
+    if (!IsInteractable()) {
+        return false;
+    }
+    onClick.Invoke();
+    return true;
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,46 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace Engine::UI {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<Canvas>(), true);
+
+const Canvas* ParentCanvas(const Canvas& canvas) {
+    const Transform* parent = canvas.transform().parent();
+    return parent != nullptr ? parent->gameObject().GetComponentInParent<Canvas>(true) : nullptr;
+}
+
+}  // namespace
+
+void Canvas::DescribeFields(FieldTableBuilder<Canvas>& t) {
+    t.Field("sortingOrder", &Canvas::sortingOrder);
+    t.Field("overrideSorting", &Canvas::overrideSorting);
+}
+
+bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* root = this;
+    while (const Canvas* parent = ParentCanvas(*root)) {
+        root = const_cast<Canvas*>(parent);
+    }
+    return root;
+}
+
+const Canvas& Canvas::SortingCanvas() const {
+    const Canvas* canvas = this;
+    while (!canvas->overrideSorting) {
+        const Canvas* parent = ParentCanvas(*canvas);
+        if (parent == nullptr) {
+            break;
+        }
+        canvas = parent;
+    }
+    return *canvas;
+}
+
+}  // namespace Engine::UI

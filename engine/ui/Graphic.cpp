@@ -1,0 +1,36 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine::UI {
+
+void Graphic::DescribeFields(FieldTableBuilder<Graphic>& t) {
+    t.Field("color", &Graphic::color_);
+    t.Field("raycastTarget", &Graphic::raycastTarget_);
+}
+
+Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(true); }
+
+RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+
+bool Graphic::IsRaycastable() const {
+    if (!raycastTarget_ || !IsActiveAndEnabled()) {
+        return false;
+    }
+    bool underCanvas = false;
+    for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
+        for (const Canvas* c : t->gameObject().GetComponents<Canvas>()) {
+            if (!c->Enabled()) {
+                return false;
+            }
+            underCanvas = true;
+        }
+    }
+    return underCanvas && CanvasGroup::AllowsRaycasts(gameObject());
+}
+
+}  // namespace Engine::UI
