@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Collision.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -14,8 +15,6 @@
 #include "engine/core/Transform.h"
 
 namespace Engine {
-
-class Behaviour;
 
 // A scene object: name, tag, layer, active flag, a Transform (always its first component) and an
 // ordered list of components it owns. Created only through Create (or by the template

@@ -62,7 +62,7 @@ void WaitForFixedUpdate::await_suspend(Routine::HandleType routine) const noexce
 
 void WaitUntil::await_suspend(Routine::HandleType routine) {
     RoutineState& state = StateOf(routine);
-    state.scheduler->SetPredicate(state, routine, predicate);
+    state.scheduler->SetPredicate(state, routine, predicate_);
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "engine/routines/Routine.h"
 
@@ -41,11 +43,30 @@ struct WaitForFixedUpdate {
 };
 
 // Until the predicate is true: asked at once (true: no suspension), then in each later routine phase.
-struct WaitUntil {
-    std::function<bool()> predicate;
-    bool await_ready() const { return !predicate || predicate(); }
+//
+// GCC 12 destroys a lambda temporary with non-trivial captures twice when it is created inside a
+// co_await expression (and likewise aggregate temporaries holding such members). Capturing `this`
+// or plain values is fine; anything else is named first:
+//     auto ready = [flag] { return *flag; };
+//     co_await WaitUntil{ready};
+// The constructor refuses such temporaries at compile time.
+class WaitUntil {
+public:
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    WaitUntil(F&& predicate) : predicate_(std::forward<F>(predicate)) {
+        using Callable = std::remove_cvref_t<F>;
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<Callable> ||
+                          std::is_same_v<Callable, std::function<bool()>>,
+                      "WaitUntil: name this predicate in a local before co_await (see Waits.h)");
+    }
+
+    bool await_ready() const { return !predicate_ || predicate_(); }
     void await_suspend(Routine::HandleType routine);
     void await_resume() const noexcept {}
+
+private:
+    std::function<bool()> predicate_;
 };
 
 }  // namespace Engine
