@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/SessionOptions.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Runtime;
+}
+
+namespace App {
+
+// What a session reports when it ends.
+struct SessionSummary {
+    int frames = 0;
+    double seconds = 0.0;      // frame time since start-up (virtual, or real with --realtime)
+    bool realtime = false;
+    int objectsAlive = 0;      // live game objects in every scene, the persistent one included
+    std::string scene;         // the active scene
+    std::string endedBy;       // "frames", "seconds", "quit" or "stop"
+
+    // One line: quiver: 600 frames, 5.000 s virtual, 12 objects alive, scene "Boot" (ended by frames)
+    std::string ToText() const;
+};
+
+// One headless run of the game: boots the engine on the assets and data folders, runs the load-time entries
+// around the start scene's load, steps frames until the limit, a quit request or a stop request, and sums up.
+class Session {
+public:
+    explicit Session(SessionOptions options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Boots and loads the start scene ("Boot", or Project.json's startScene). False (logged by the scene
+    // system) when the start scene cannot be loaded.
+    bool Start();
+    // Steps frames until the frame or time limit, Application::Quit, or RequestStop.
+    void Run();
+    SessionSummary Summary() const;
+
+    Engine::Runtime& Runtime() { return *runtime_; }
+    const SessionOptions& Options() const { return options_; }
+    const std::string& StartScene() const { return startScene_; }
+
+    // Asks every running session to end after the current frame; safe from a signal handler.
+    static void RequestStop() { stopRequested_.store(true); }
+
+private:
+    bool LimitReached() const;
+
+    SessionOptions options_;
+    Engine::LogLevel previousLogLevel_;
+    std::unique_ptr<Engine::Runtime> runtime_;
+    std::string startScene_;
+    std::string endedBy_;
+    int startFrame_ = 0;
+    static std::atomic<bool> stopRequested_;
+};
+
+}  // namespace App

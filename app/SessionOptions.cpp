@@ -1,0 +1,138 @@
+#include "app/SessionOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace App {
+namespace {
+
+bool ParseInt64(std::string_view text, int64_t& out) {
+    auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool ParseUint64(std::string_view text, uint64_t& out) {
+    auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool ParseSeconds(std::string_view text, double& out) {
+    auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size() &&
+           std::isfinite(out);
+}
+
+bool ParseLogLevel(std::string_view text, Engine::LogLevel& out) {
+    // Only the four levels the command line offers ("exception" is not one of them).
+    if (text == "info" || text == "warning" || text == "error" || text == "none") {
+        return Engine::Log::ParseLevel(text, out);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: quiver [options]\n"
+           "Runs the game headless: boots the engine, loads the start scene and steps frames.\n"
+           "  --assets DIR         assets folder (default: the one the build was made from)\n"
+           "  --data-dir DIR       persistent data folder (default: $XDG_DATA_HOME/quiver or ~/.local/share/quiver)\n"
+           "  --frames N           stop after N frames\n"
+           "  --seconds S          stop after S seconds of frame time (virtual unless --realtime)\n"
+           "  --realtime           pace frames to the wall clock\n"
+           "  --offline            start with the network unreachable\n"
+           "  --seed N             seed of the engine's random numbers\n"
+           "  --log-level LEVEL    info, warning, error or none (default: info)\n"
+           "  --help               show this text\n"
+           "Without --frames or --seconds the session runs until the game quits (or SIGINT/SIGTERM).\n";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, std::string defaultAssetsPath) {
+    ParsedCommandLine parsed;
+    SessionOptions& options = parsed.options;
+    options.assetsPath = std::move(defaultAssetsPath);
+
+    for (size_t i = 0; i < args.size() && parsed.Ok(); ++i) {
+        std::string_view arg = args[i];
+        if (arg.substr(0, 2) != "--") {
+            parsed.error = "unexpected argument \"" + std::string(arg) + "\"";
+            break;
+        }
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (size_t equals = arg.find('='); equals != std::string_view::npos) {
+            name = arg.substr(0, equals);
+            inlineValue = arg.substr(equals + 1);
+        }
+        const bool isSwitch = name == "--realtime" || name == "--offline" || name == "--help";
+        if (isSwitch) {
+            if (inlineValue) {
+                parsed.error = std::string(name) + " takes no value";
+                break;
+            }
+            if (name == "--realtime") {
+                options.realtime = true;
+            } else if (name == "--offline") {
+                options.offline = true;
+            } else {
+                options.help = true;
+            }
+            continue;
+        }
+        const bool known = name == "--assets" || name == "--data-dir" || name == "--frames" || name == "--seconds" ||
+                           name == "--seed" || name == "--log-level";
+        if (!known) {
+            parsed.error = "unknown option \"" + std::string(name) + "\"";
+            break;
+        }
+        std::string_view value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            parsed.error = std::string(name) + " needs a value";
+            break;
+        }
+        if (name == "--assets" || name == "--data-dir") {
+            if (value.empty()) {
+                parsed.error = std::string(name) + " needs a folder";
+            } else if (name == "--assets") {
+                options.assetsPath = std::string(value);
+            } else {
+                options.dataDir = std::string(value);
+            }
+        } else if (name == "--frames") {
+            int64_t frames = 0;
+            if (!ParseInt64(value, frames) || frames < 0) {
+                parsed.error = "--frames needs a whole number of frames (0 or more), got \"" + std::string(value) + "\"";
+            } else {
+                options.frames = frames;
+            }
+        } else if (name == "--seconds") {
+            double seconds = 0.0;
+            if (!ParseSeconds(value, seconds) || seconds < 0.0) {
+                parsed.error = "--seconds needs a number of seconds (0 or more), got \"" + std::string(value) + "\"";
+            } else {
+                options.seconds = seconds;
+            }
+        } else if (name == "--seed") {
+            uint64_t seed = 0;
+            if (!ParseUint64(value, seed)) {
+                parsed.error = "--seed needs a whole number, got \"" + std::string(value) + "\"";
+            } else {
+                options.seed = seed;
+            }
+        } else {
+            if (!ParseLogLevel(value, options.logLevel)) {
+                parsed.error = "--log-level needs info, warning, error or none, got \"" + std::string(value) + "\"";
+            }
+        }
+    }
+    if (parsed.Ok() && options.frames && options.seconds) {
+        parsed.error = "use either --frames or --seconds, not both";
+    }
+    return parsed;
+}
+
+}  // namespace App
