@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/routines/Waits.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -138,6 +141,53 @@ TEST_F(StoreReviewClientTest, ThrowingCallbackIsLogged) {
     runtime_.Step();
     EXPECT_EQ(other, 1);
     EXPECT_TRUE(capture.Contains(LogLevel::Exception, "Store review callback threw: broken"));
+}
+
+// The store review as a frame-stepped routine would run it: request, wait, launch with the ticket, wait.
+class ReviewRunner : public Behaviour {
+    ENGINE_COMPONENT(ReviewRunner)
+
+    bool rated = false;
+    bool finished = false;
+
+    Routine Run() {
+        auto request = StoreReviewClient::Instance().RequestReviewFlow();
+        auto requestDone = [request] { return request->IsDone(); };
+        co_await WaitUntil{requestDone};
+        if (request->IsSuccessful()) {
+            auto launch = StoreReviewClient::Instance().LaunchReviewFlow(request->GetResult());
+            auto launchDone = [launch] { return launch->IsDone(); };
+            co_await WaitUntil{launchDone};
+            rated = launch->IsSuccessful();
+        }
+        finished = true;
+    }
+};
+
+TEST_F(StoreReviewClientTest, RoutineWaitsThroughTheWholeFlow) {
+    struct FlowCase {
+        const char* name;
+        ReviewAnswer request;
+        ReviewAnswer launch;
+        bool rated;
+    };
+    const std::vector<FlowCase> cases = {
+        {"both succeed", ReviewAnswer::Succeed(2), ReviewAnswer::Succeed(3), true},
+        {"request fails", ReviewAnswer::Fail(ReviewErrorCode::StoreNotFound), ReviewAnswer::Succeed(), false},
+        {"launch fails", ReviewAnswer::Succeed(), ReviewAnswer::Fail(ReviewErrorCode::InternalError), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        client_.SetDefaultRequestAnswer(c.request);
+        client_.SetDefaultLaunchAnswer(c.launch);
+        auto* runner = GameObject::Create("Runner")->AddComponent<ReviewRunner>();
+        runner->StartCoroutine(runner->Run());
+        for (int frame = 0; frame < 20 && !runner->finished; ++frame) {
+            runtime_.Step();
+        }
+        EXPECT_TRUE(runner->finished);
+        EXPECT_EQ(runner->rated, c.rated);
+    }
 }
 
 }  // namespace
