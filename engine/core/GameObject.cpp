@@ -47,6 +47,9 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    if (destroying_) {
+        return;  // on its way out: no more hooks
+    }
     const Transform* parent = transform_->parent();
     const bool nowActive = active && (parent == nullptr || parent->gameObject().ActiveInHierarchy());
     if (nowActive == activeInHierarchy_) {

@@ -331,14 +331,7 @@ void ObjectLifecycle::DestroyComponentNow(Component& component, bool objectDying
     }
 }
 
-void ObjectLifecycle::DestroyGameObjectNow(GameObject& object) {
-    if (object.destroying_ || !object.IsAlive()) {
-        return;
-    }
-    object.destroying_ = true;
-    object.destroyRequested_ = true;
-
-    // Children first (also children that the hooks attach meanwhile).
+void ObjectLifecycle::DestroyChildrenNow(GameObject& object) {
     for (int round = 0; round < kMaxDestroyRounds; ++round) {
         std::vector<Handle<GameObject>> children;
         for (Transform* child : object.transform().Children()) {
@@ -347,7 +340,7 @@ void ObjectLifecycle::DestroyGameObjectNow(GameObject& object) {
             }
         }
         if (children.empty()) {
-            break;
+            return;
         }
         for (const Handle<GameObject>& child : children) {
             if (GameObject* childObject = child.Get(); childObject != nullptr) {
@@ -355,6 +348,17 @@ void ObjectLifecycle::DestroyGameObjectNow(GameObject& object) {
             }
         }
     }
+}
+
+void ObjectLifecycle::DestroyGameObjectNow(GameObject& object) {
+    if (object.destroying_ || !object.IsAlive()) {
+        return;
+    }
+    object.destroying_ = true;
+    object.destroyRequested_ = true;
+
+    // Children first (also children that the hooks attach meanwhile).
+    DestroyChildrenNow(object);
 
     // OnDisable of every enabled behaviour, then OnDestroy of every awoken one.
     const std::vector<Handle<Behaviour>> behaviours = BehavioursOf(object);
@@ -371,6 +375,9 @@ void ObjectLifecycle::DestroyGameObjectNow(GameObject& object) {
             DestroyComponentNow(*behaviour, true);
         }
     }
+
+    // Children attached by this object's own OnDisable/OnDestroy go with it.
+    DestroyChildrenNow(object);
 
     // Leave the hierarchy.
     Transform& transform = object.transform();

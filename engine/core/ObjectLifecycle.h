@@ -65,6 +65,7 @@ private:
     void Unregister(Behaviour& behaviour);
     void Compact();
     void DestroyGameObjectNow(GameObject& object);
+    void DestroyChildrenNow(GameObject& object);
     void DestroyComponentNow(Component& component, bool objectDying);
     void CollectActivation(GameObject& object, std::vector<Handle<GameObject>>& out);
     void CollectDeactivation(GameObject& object, std::vector<Handle<GameObject>>& out);

@@ -1,4 +1,5 @@
 #include "engine/core/ObjectLifecycle.h"
+#include "engine/core/ObjectTable.h"
 
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
@@ -322,6 +323,22 @@ TEST_F(ObjectLifecycleTest, OnDestroyMayDestroyOtherObjects) {
     Destroy(first);
     runtime_.Step();
     EXPECT_FALSE(secondHandle);
+}
+
+TEST_F(ObjectLifecycleTest, ChildAttachedDuringOnDestroyGoesWithItsParent) {
+    GameObject* parent = GameObject::Create("P");
+    RecordingBehaviour* p = Add(parent, "p");
+    Handle<GameObject> late;
+    p->onDestroy = [&] {
+        GameObject* child = GameObject::Create("Late", &parent->transform());
+        Add(child, "late");
+        late = child;
+    };
+    Destroy(parent);
+    runtime_.Step();
+    EXPECT_FALSE(late);
+    EXPECT_TRUE(runtime_.Scenes().Roots(runtime_.Scenes().ActiveScene()).empty());
+    EXPECT_EQ(runtime_.Objects().LiveCount(), 0u);
 }
 
 }  // namespace
