@@ -47,7 +47,8 @@ public:
     const std::string& Error() const { return error_; }
 
     // Stops a running request at once: it ends as ConnectionError "Request aborted" and its completion
-    // callback is dropped, never run. Aborting a finished request changes nothing.
+    // callback is dropped, never run. A finished request keeps its result; a callback of it still waiting
+    // for the next poll is dropped all the same, so whoever aborts is never called back.
     void Abort();
 
 private:
