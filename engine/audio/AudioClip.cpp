@@ -13,7 +13,9 @@ namespace {
 
 }  // namespace
 
-void AudioClip::DescribeFields(FieldTableBuilder<AudioClip>& table) { table.Field("length", &AudioClip::length); }
+void AudioClip::DescribeFields(FieldTableBuilder<AudioClip>& table) {
+    table.Field("length", &AudioClip::length);
+}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSec) {
     auto clip = Asset::Create<AudioClip>(std::move(name));
@@ -30,8 +32,8 @@ bool AudioClip::ReadDocument(const nlohmann::json& document, FieldReadContext& c
 
 void AudioClip::ValidateLength(const std::string& where) {
     if (!std::isfinite(length) || length < 0.0f) {
-        Log::Error(Format("AudioClip '{0}' ({1}): length {2} is not a number of seconds >= 0; using {3}", Name(),
-                          where, length, kDefaultLengthSec));
+        Log::Error(Format("AudioClip '{0}' ({1}): length {2} is not a number of seconds >= 0; using {3}",
+                          Name(), where, length, kDefaultLengthSec));
         length = kDefaultLengthSec;
     }
 }

@@ -9,16 +9,26 @@ namespace {
 
 [[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<AudioListener>(), true);
 
-AudioSystem& System() { return Runtime::Current().GetService<AudioSystem>(); }
+AudioSystem& System() {
+    return Runtime::Current().GetService<AudioSystem>();
+}
 
 }  // namespace
 
-float AudioListener::Volume() { return System().ListenerVolume(); }
+float AudioListener::Volume() {
+    return System().ListenerVolume();
+}
 
-void AudioListener::SetVolume(float volume) { System().SetListenerVolume(volume); }
+void AudioListener::SetVolume(float volume) {
+    System().SetListenerVolume(volume);
+}
 
-bool AudioListener::IsPaused() { return System().ListenerPaused(); }
+bool AudioListener::IsPaused() {
+    return System().ListenerPaused();
+}
 
-void AudioListener::SetPause(bool paused) { System().SetListenerPaused(paused); }
+void AudioListener::SetPause(bool paused) {
+    System().SetListenerPaused(paused);
+}
 
 }  // namespace Engine

@@ -16,8 +16,12 @@ namespace {
 
 constexpr float kMaxPitch = 3.0f;
 
-float Rate(float pitch) { return std::isnan(pitch) ? 1.0f : std::clamp(pitch, 0.0f, kMaxPitch); }
-float Volume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float Rate(float pitch) {
+    return std::isnan(pitch) ? 1.0f : std::clamp(pitch, 0.0f, kMaxPitch);
+}
+float Volume(float volume) {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -44,7 +48,9 @@ void AudioSource::DescribeFields(FieldTableBuilder<AudioSource>& table) {
     table.Field("playOnAwake", &AudioSource::playOnAwake);
 }
 
-double AudioSource::Now() const { return system_ != nullptr ? system_->NowSec() : lastSyncSec_; }
+double AudioSource::Now() const {
+    return system_ != nullptr ? system_->NowSec() : lastSyncSec_;
+}
 
 void AudioSource::Sync() {
     const double now = Now();
@@ -96,7 +102,8 @@ void AudioSource::RecordPlay(const AudioClip& played, bool oneShot, float volume
     record.pitch = Rate(pitch);
     record.loop = !oneShot && loop;
     record.muted = mute;
-    record.audible = !mute && record.volume > 0.0f && system_->ListenerVolume() > 0.0f && !system_->ListenerPaused();
+    record.audible =
+        !mute && record.volume > 0.0f && system_->ListenerVolume() > 0.0f && !system_->ListenerPaused();
     record.realTimeSec = system_->NowSec();
     record.frame = system_->Frame();
     system_->Record(std::move(record));
@@ -176,6 +183,8 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace Engine

@@ -22,8 +22,8 @@ AudioSystem::~AudioSystem() {
 }
 
 size_t AudioSystem::CountPlays(std::string_view clipName) const {
-    return static_cast<size_t>(
-        std::count_if(plays_.begin(), plays_.end(), [&](const AudioPlayRecord& r) { return r.clip == clipName; }));
+    return static_cast<size_t>(std::count_if(plays_.begin(), plays_.end(),
+                                             [&](const AudioPlayRecord& r) { return r.clip == clipName; }));
 }
 
 void AudioSystem::SetListenerVolume(float volume) {
@@ -42,15 +42,25 @@ void AudioSystem::SetListenerPaused(bool paused) {
     listenerPaused_ = paused;
 }
 
-double AudioSystem::NowSec() const { return runtime_.Clock().RealSeconds(); }
+double AudioSystem::NowSec() const {
+    return runtime_.Clock().RealSeconds();
+}
 
-int64_t AudioSystem::Frame() const { return runtime_.TimeData().frameCount; }
+int64_t AudioSystem::Frame() const {
+    return runtime_.TimeData().frameCount;
+}
 
-void AudioSystem::Add(AudioSource* source) { sources_.push_back(source); }
+void AudioSystem::Add(AudioSource* source) {
+    sources_.push_back(source);
+}
 
-void AudioSystem::Remove(AudioSource* source) { std::erase(sources_, source); }
+void AudioSystem::Remove(AudioSource* source) {
+    std::erase(sources_, source);
+}
 
-void AudioSystem::Record(AudioPlayRecord record) { plays_.push_back(std::move(record)); }
+void AudioSystem::Record(AudioPlayRecord record) {
+    plays_.push_back(std::move(record));
+}
 
 void AudioSystem::SyncAll() {
     for (AudioSource* source : sources_) {

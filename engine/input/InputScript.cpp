@@ -26,7 +26,9 @@ InputScript& InputScript::MoveTouch(int fingerId, glm::vec2 position) {
     return Add({InputEvent::Kind::TouchMove, fingerId, position, {}});
 }
 
-InputScript& InputScript::EndTouch(int fingerId) { return Add({InputEvent::Kind::TouchEnd, fingerId, {}, {}}); }
+InputScript& InputScript::EndTouch(int fingerId) {
+    return Add({InputEvent::Kind::TouchEnd, fingerId, {}, {}});
+}
 
 InputScript& InputScript::CancelTouch(int fingerId) {
     return Add({InputEvent::Kind::TouchCancel, fingerId, {}, {}});

@@ -10,18 +10,25 @@
 namespace Engine {
 namespace {
 
-bool IsOver(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+bool IsOver(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
 
 }  // namespace
 
 InputSystem::InputSystem(Runtime& runtime) : runtime_(runtime) {
     // Ahead of other frame-start hooks, so they already read this frame's input.
-    hookToken_ = runtime_.Loop().AddHook(FramePhase::FrameBegin, [this] { BeginFrame(); }, -100);
+    hookToken_ = runtime_.Loop().AddHook(
+        FramePhase::FrameBegin, [this] { BeginFrame(); }, -100);
 }
 
-InputSystem::~InputSystem() { runtime_.Loop().RemoveHook(hookToken_); }
+InputSystem::~InputSystem() {
+    runtime_.Loop().RemoveHook(hookToken_);
+}
 
-void InputSystem::Queue(InputEvent event) { pending_.push_back(std::move(event)); }
+void InputSystem::Queue(InputEvent event) {
+    pending_.push_back(std::move(event));
+}
 
 void InputSystem::BeginTouch(int fingerId, glm::vec2 position) {
     Queue({InputEvent::Kind::TouchBegin, fingerId, position, {}});
@@ -31,9 +38,13 @@ void InputSystem::MoveTouch(int fingerId, glm::vec2 position) {
     Queue({InputEvent::Kind::TouchMove, fingerId, position, {}});
 }
 
-void InputSystem::EndTouch(int fingerId) { Queue({InputEvent::Kind::TouchEnd, fingerId, {}, {}}); }
+void InputSystem::EndTouch(int fingerId) {
+    Queue({InputEvent::Kind::TouchEnd, fingerId, {}, {}});
+}
 
-void InputSystem::CancelTouch(int fingerId) { Queue({InputEvent::Kind::TouchCancel, fingerId, {}, {}}); }
+void InputSystem::CancelTouch(int fingerId) {
+    Queue({InputEvent::Kind::TouchCancel, fingerId, {}, {}});
+}
 
 void InputSystem::PressKey(std::string_view name) {
     Queue({InputEvent::Kind::KeyPress, 0, {}, StringUtil::ToLowerInvariant(name)});
@@ -57,12 +68,14 @@ void InputSystem::StopScript() {
 }
 
 Touch* InputSystem::FindTouch(int fingerId) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 
 const Touch* InputSystem::FindTouch(int fingerId) const {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 
@@ -104,7 +117,8 @@ void InputSystem::BeginFrame() {
         }
     };
     for (InputEvent& event : pending_) {
-        const bool isKey = event.kind == InputEvent::Kind::KeyPress || event.kind == InputEvent::Kind::KeyRelease;
+        const bool isKey =
+            event.kind == InputEvent::Kind::KeyPress || event.kind == InputEvent::Kind::KeyRelease;
         if (isKey ? keysDone.contains(event.key) : fingersDone.contains(event.fingerId)) {
             later.push_back(std::move(event));  // one press or release per frame
             continue;
@@ -194,11 +208,17 @@ bool InputSystem::CheckButton(int button) const {
     return button == 0;
 }
 
-bool InputSystem::GetMouseButton(int button) const { return CheckButton(button) && mouseHeld_; }
+bool InputSystem::GetMouseButton(int button) const {
+    return CheckButton(button) && mouseHeld_;
+}
 
-bool InputSystem::GetMouseButtonDown(int button) const { return CheckButton(button) && mouseDown_; }
+bool InputSystem::GetMouseButtonDown(int button) const {
+    return CheckButton(button) && mouseDown_;
+}
 
-bool InputSystem::GetMouseButtonUp(int button) const { return CheckButton(button) && mouseUp_; }
+bool InputSystem::GetMouseButtonUp(int button) const {
+    return CheckButton(button) && mouseUp_;
+}
 
 float InputSystem::GetAxis(std::string_view name) {
     if (name == "Mouse X") {
@@ -222,7 +242,9 @@ bool InputSystem::GetKeyDown(std::string_view name) const {
     return keysDown_.contains(StringUtil::ToLowerInvariant(name));
 }
 
-bool InputSystem::GetKeyUp(std::string_view name) const { return keysUp_.contains(StringUtil::ToLowerInvariant(name)); }
+bool InputSystem::GetKeyUp(std::string_view name) const {
+    return keysUp_.contains(StringUtil::ToLowerInvariant(name));
+}
 
 bool InputSystem::IsPointerOverUi(int pointerId) const {
     if (!overUi_) {

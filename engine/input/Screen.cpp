@@ -19,7 +19,9 @@ struct ScreenState {
     std::optional<UI::Rect> safeArea;
 };
 
-ScreenState& State() { return Runtime::Current().GetService<ScreenState>(); }
+ScreenState& State() {
+    return Runtime::Current().GetService<ScreenState>();
+}
 
 UI::Rect FullScreen() {
     return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
@@ -27,11 +29,17 @@ UI::Rect FullScreen() {
 
 }  // namespace
 
-int Screen::width() { return RenderCamera::ScreenWidth(); }
+int Screen::width() {
+    return RenderCamera::ScreenWidth();
+}
 
-int Screen::height() { return RenderCamera::ScreenHeight(); }
+int Screen::height() {
+    return RenderCamera::ScreenHeight();
+}
 
-void Screen::SetResolution(int width, int height) { RenderCamera::SetScreenSize(width, height); }
+void Screen::SetResolution(int width, int height) {
+    RenderCamera::SetScreenSize(width, height);
+}
 
 UI::Rect Screen::safeArea() {
     const UI::Rect full = FullScreen();
@@ -48,13 +56,15 @@ UI::Rect Screen::safeArea() {
 void Screen::SetSafeArea(UI::Rect area) {
     if (!(area.width > 0.0f) || !(area.height > 0.0f) || !std::isfinite(area.x) || !std::isfinite(area.y) ||
         !std::isfinite(area.width) || !std::isfinite(area.height)) {
-        Log::Error(Format("Screen.SetSafeArea: refused the empty or invalid area ({0}, {1}, {2}, {3})", area.x, area.y,
-                          area.width, area.height));
+        Log::Error(Format("Screen.SetSafeArea: refused the empty or invalid area ({0}, {1}, {2}, {3})",
+                          area.x, area.y, area.width, area.height));
         return;
     }
     State().safeArea = area;
 }
 
-void Screen::ResetSafeArea() { State().safeArea.reset(); }
+void Screen::ResetSafeArea() {
+    State().safeArea.reset();
+}
 
 }  // namespace Engine

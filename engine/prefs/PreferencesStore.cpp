@@ -18,9 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, ival INTEGER, fval REAL, sval TEXT)";
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, ival INTEGER, fval REAL, sval "
+    "TEXT)";
 constexpr const char* kSelect = "SELECT kind, ival, fval, sval FROM prefs WHERE key = ?1";
-constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, kind, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kUpsert =
+    "INSERT OR REPLACE INTO prefs(key, kind, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 
@@ -29,7 +31,9 @@ bool IsDamage(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+std::string Quoted(std::string_view key) {
+    return "'" + std::string(key) + "'";
+}
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -42,9 +46,13 @@ PreferencesStore::PreferencesStore(Runtime& runtime)
     Open();
 }
 
-PreferencesStore::PreferencesStore(std::string path) : path_(std::move(path)) { Open(); }
+PreferencesStore::PreferencesStore(std::string path) : path_(std::move(path)) {
+    Open();
+}
 
-PreferencesStore::~PreferencesStore() { Close(); }
+PreferencesStore::~PreferencesStore() {
+    Close();
+}
 
 std::string PreferencesStore::CorruptName(const std::string& path, std::string_view stamp) {
     return path + ".corrupt-" + std::string(stamp);
@@ -173,7 +181,8 @@ bool PreferencesStore::SetAside(const std::string& reason) {
     fs::rename(path_, target, ec);
     if (ec) {
         Log::Error("PlayerPrefs: " + path_ + " is damaged (" + reason + ") and could not be set aside (" +
-                   ec.message() + "); it is left untouched and preferences are kept in memory for this session");
+                   ec.message() +
+                   "); it is left untouched and preferences are kept in memory for this session");
         return false;
     }
     for (const char* companion : {"-wal", "-shm"}) {
@@ -192,7 +201,8 @@ void PreferencesStore::OpenInMemory() {
     Close();
     std::string reason;
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK || !PrepareStatements(reason)) {
+        sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !PrepareStatements(reason)) {
         Log::Error("PlayerPrefs: cannot make an in-memory store; preferences are not kept");
         Close();
     }
@@ -232,7 +242,8 @@ bool PreferencesStore::ReadRow(std::string_view key, Row& row) {
             row.intValue = sqlite3_column_int64(select_, 1);
             row.floatValue = sqlite3_column_double(select_, 2);
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 3));
-            row.text.assign(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 3)));
+            row.text.assign(text != nullptr ? text : "",
+                            static_cast<size_t>(sqlite3_column_bytes(select_, 3)));
             sqlite3_reset(select_);
             return true;
         }
@@ -304,7 +315,9 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view d
     return row.text;
 }
 
-bool PreferencesStore::SetInt(std::string_view key, int value) { return Write(key, Kind::Int, value, 0.0, {}); }
+bool PreferencesStore::SetInt(std::string_view key, int value) {
+    return Write(key, Kind::Int, value, 0.0, {});
+}
 
 bool PreferencesStore::SetFloat(std::string_view key, float value) {
     return Write(key, Kind::Float, 0, static_cast<double>(value), {});

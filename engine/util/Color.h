@@ -14,7 +14,8 @@ struct Color {
     float a = 0.0f;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha) {}
     constexpr explicit Color(const glm::vec4& v) : r(v.x), g(v.y), b(v.z), a(v.w) {}
 
     constexpr glm::vec4 ToVec4() const { return {r, g, b, a}; }
@@ -61,6 +62,8 @@ inline constexpr Color Color::kGray{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
-inline constexpr Color operator*(float s, const Color& c) { return c * s; }
+inline constexpr Color operator*(float s, const Color& c) {
+    return c * s;
+}
 
 }  // namespace Engine

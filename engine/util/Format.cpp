@@ -13,7 +13,9 @@ constexpr size_t kMaxItemNumber = 1000000;
                       std::to_string(position) + "): \"" + std::string(format) + "\"");
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Width in characters of UTF-8 text (continuation bytes do not count).
 size_t CharacterCount(std::string_view text) {
@@ -132,9 +134,10 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
         }
         ++i;
         if (index >= args.size()) {
-            throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of "
-                              "the argument list: {" +
-                              std::to_string(index) + "} with " + std::to_string(args.size()) + " argument(s)");
+            throw FormatError(
+                "Index (zero based) must be greater than or equal to zero and less than the size of "
+                "the argument list: {" +
+                std::to_string(index) + "} with " + std::to_string(args.size()) + " argument(s)");
         }
         const std::string text = args[index].ToString(spec);
         const size_t length = CharacterCount(text);

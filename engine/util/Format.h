@@ -91,10 +91,11 @@ std::string ToString(const T& value, std::string_view spec = {}) {
 std::string FormatEnumText(int64_t value, int bytes, std::string_view name, std::string_view spec);
 
 template <class E>
-    requires std::is_enum_v<E>
 std::string FormatEnumName(E value, std::string_view name, std::string_view spec) {
+    static_assert(std::is_enum_v<E>, "FormatEnumName formats enums");
     using U = std::underlying_type_t<E>;
-    return FormatEnumText(static_cast<int64_t>(static_cast<U>(value)), static_cast<int>(sizeof(U)), name, spec);
+    return FormatEnumText(static_cast<int64_t>(static_cast<U>(value)), static_cast<int>(sizeof(U)), name,
+                          spec);
 }
 
 template <class T>
@@ -129,7 +130,8 @@ FormatArg FormatArg::Of(const T& value) {
         return Of(static_cast<std::underlying_type_t<U>>(value));
     } else if constexpr (std::is_same_v<U, std::nullptr_t>) {
         arg.kind_ = Kind::Text;
-    } else if constexpr (std::is_pointer_v<U> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<U>>, char>) {
+    } else if constexpr (std::is_pointer_v<U> &&
+                         std::is_same_v<std::remove_cv_t<std::remove_pointer_t<U>>, char>) {
         arg.kind_ = Kind::Text;
         arg.text_ = value == nullptr ? std::string_view() : std::string_view(value);
     } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {

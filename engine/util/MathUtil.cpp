@@ -15,7 +15,9 @@ constexpr float kSqrLengthEpsilon = 1e-15f;
 // Rotations whose dot product is this close to 1 are treated as equal.
 constexpr float kQuatDotEpsilon = 1e-6f;
 
-float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+float Sign(float value) {
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
 
 float WrapDegrees(float degrees) {
     float wrapped = Repeat(degrees, 360.0f);
@@ -52,15 +54,25 @@ int Clamp(int value, int min, int max) {
     return value;
 }
 
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
-float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
+float InverseLerp(float a, float b, float value) {
+    return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
+}
 
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
@@ -75,8 +87,8 @@ float MoveTowards(float current, float target, float maxDelta) {
 }
 
 bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
+    return std::fabs(b - a) < std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)),
+                                        std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
 float DeltaAngle(float current, float target) {
@@ -87,9 +99,12 @@ float DeltaAngle(float current, float target) {
     return delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime) {
     if (!(deltaTime > 0.0f)) {
         return current;  // no time passed: nothing moves (and no division by zero below)
     }
@@ -112,8 +127,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& targetIn, glm::vec3& velocity, float smoothTime,
-                     float maxSpeed, float deltaTime) {
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& targetIn, glm::vec3& velocity,
+                     float smoothTime, float maxSpeed, float deltaTime) {
     if (!(deltaTime > 0.0f)) {
         return current;
     }
@@ -157,9 +172,13 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
     return SmoothDampAngle(current, target, velocity, smoothTime, maxSpeed, Time::DeltaTime());
 }
 
-glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
-glm::vec3 LerpUnclamped(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * t; }
+glm::vec3 LerpUnclamped(const glm::vec3& a, const glm::vec3& b, float t) {
+    return a + (b - a) * t;
+}
 
 glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t) {
     t = Clamp01(t);
@@ -187,7 +206,8 @@ glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t) {
 glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDistanceDelta) {
     const glm::vec3 toTarget = target - current;
     const float sqrDistance = glm::dot(toTarget, toTarget);
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
         return target;
     }
     return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
@@ -224,7 +244,9 @@ glm::quat Euler(float xDegrees, float yDegrees, float zDegrees) {
     return qy * qx * qz;
 }
 
-glm::quat Euler(const glm::vec3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+glm::quat Euler(const glm::vec3& degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 glm::vec3 EulerAngles(const glm::quat& rotation) {
     // m = Ry * Rx * Rz; glm matrices are column-major: element (row i, column j) is m[j][i].
@@ -293,7 +315,9 @@ glm::quat SlerpUnclamped(const glm::quat& a, const glm::quat& b, float t) {
     return Normalised(glm::slerp(Normalised(a), Normalised(b), t));
 }
 
-glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
+    return SlerpUnclamped(a, b, Clamp01(t));
+}
 
 glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) {
     t = Clamp01(t);
@@ -309,7 +333,9 @@ glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
     return SlerpUnclamped(from, to, std::fmin(1.0f, maxDegreesDelta / angle));
 }
 
-glm::quat Inverse(const glm::quat& rotation) { return glm::inverse(rotation); }
+glm::quat Inverse(const glm::quat& rotation) {
+    return glm::inverse(rotation);
+}
 
 float Angle(const glm::quat& a, const glm::quat& b) {
     const float dot = std::fmin(std::fabs(glm::dot(Normalised(a), Normalised(b))), 1.0f);

@@ -50,7 +50,8 @@ float LerpAngle(float a, float b, float t);
 // Critically damped smoothing towards `target` (the common engine's SmoothDamp): `velocity` carries
 // state between calls; the change per call is limited to maxSpeed * smoothTime and the result never
 // overshoots the target. A deltaTime of 0 or less leaves value and velocity as they are.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
 glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
                      float maxSpeed, float deltaTime);
 // SmoothDamp of an angle in degrees, taking the shorter way round.
@@ -60,7 +61,8 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed = kInfinity);
 glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
                      float maxSpeed = kInfinity);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed = kInfinity);
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
+                      float maxSpeed = kInfinity);
 
 // ---- vectors ----
 glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t);  // t clamped to 0..1

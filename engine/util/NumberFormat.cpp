@@ -91,7 +91,8 @@ void RoundDigits(Decimal& d, int keep, TieRule rule) {
     }
     const char next = d.digits[keepCount];
     bool up = next >= '5';
-    if (rule == TieRule::ToEven && next == '5' && d.digits.find_first_not_of('0', keepCount + 1) == std::string::npos) {
+    if (rule == TieRule::ToEven && next == '5' &&
+        d.digits.find_first_not_of('0', keepCount + 1) == std::string::npos) {
         // An exact tie: round to the even neighbour.
         up = keepCount > 0 && ((d.digits[keepCount - 1] - '0') % 2 == 1);
     }
@@ -167,11 +168,13 @@ public:
             return FixSign(Exact());
         }
         std::array<char, 64> buf{};
-        const auto result = isFloat_ ? std::to_chars(buf.data(), buf.data() + buf.size(),
-                                                     static_cast<float>(value_), std::chars_format::scientific)
-                                     : std::to_chars(buf.data(), buf.data() + buf.size(), value_,
-                                                     std::chars_format::scientific);
-        return FixSign(ParseChars(std::string_view(buf.data(), static_cast<size_t>(result.ptr - buf.data()))));
+        const auto result =
+            isFloat_
+                ? std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<float>(value_),
+                                std::chars_format::scientific)
+                : std::to_chars(buf.data(), buf.data() + buf.size(), value_, std::chars_format::scientific);
+        return FixSign(
+            ParseChars(std::string_view(buf.data(), static_cast<size_t>(result.ptr - buf.data()))));
     }
 
 private:
@@ -219,8 +222,9 @@ std::string FractionPart(const Decimal& d, int count) {
     part.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int j = 0; j < count; ++j) {
         const long index = static_cast<long>(d.scale) + j;
-        part += (index >= 0 && index < static_cast<long>(d.digits.size())) ? d.digits[static_cast<size_t>(index)]
-                                                                           : '0';
+        part += (index >= 0 && index < static_cast<long>(d.digits.size()))
+                    ? d.digits[static_cast<size_t>(index)]
+                    : '0';
     }
     return part;
 }
@@ -407,8 +411,8 @@ std::string FormatStandard(const Number& n, std::string_view spec, char letter, 
                 return GeneralText(n.AtSignificant(precision), precision, expChar);
             }
             const Decimal d = n.Shortest();
-            const int maxDigits = n.IsFloating() ? std::max(static_cast<int>(d.digits.size()), n.GeneralDigits())
-                                                 : INT_MAX;
+            const int maxDigits =
+                n.IsFloating() ? std::max(static_cast<int>(d.digits.size()), n.GeneralDigits()) : INT_MAX;
             return GeneralText(d, maxDigits, expChar);
         }
         default:
@@ -635,7 +639,8 @@ std::string NonFinite(double value) {
 
 std::string FormatSigned(int64_t value, int bits, std::string_view spec) {
     const bool negative = value < 0;
-    const uint64_t magnitude = negative ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const uint64_t magnitude =
+        negative ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     return FormatNumber(Number::Integer(negative, magnitude, bits), spec);
 }
 

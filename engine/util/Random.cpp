@@ -22,22 +22,40 @@ RandomGenerator& Random::Generator() {
     return processWide;
 }
 
-void Random::InitState(uint32_t seed) { Generator().InitState(seed); }
+void Random::InitState(uint32_t seed) {
+    Generator().InitState(seed);
+}
 
-float Random::Value() { return Generator().Value(); }
+float Random::Value() {
+    return Generator().Value();
+}
 
-int Random::Range(int min, int maxExclusive) { return Generator().Range(min, maxExclusive); }
+int Random::Range(int min, int maxExclusive) {
+    return Generator().Range(min, maxExclusive);
+}
 
-float Random::Range(float min, float max) { return Generator().Range(min, max); }
+float Random::Range(float min, float max) {
+    return Generator().Range(min, max);
+}
 
-glm::vec3 Random::InsideUnitSphere() { return Generator().InsideUnitSphere(); }
+glm::vec3 Random::InsideUnitSphere() {
+    return Generator().InsideUnitSphere();
+}
 
-glm::vec3 Random::OnUnitSphere() { return Generator().OnUnitSphere(); }
+glm::vec3 Random::OnUnitSphere() {
+    return Generator().OnUnitSphere();
+}
 
-glm::vec2 Random::InsideUnitCircle() { return Generator().InsideUnitCircle(); }
+glm::vec2 Random::InsideUnitCircle() {
+    return Generator().InsideUnitCircle();
+}
 
-RandomGenerator::State Random::GetState() { return Generator().GetState(); }
+RandomGenerator::State Random::GetState() {
+    return Generator().GetState();
+}
 
-void Random::SetState(const RandomGenerator::State& state) { Generator().SetState(state); }
+void Random::SetState(const RandomGenerator::State& state) {
+    Generator().SetState(state);
+}
 
 }  // namespace Engine

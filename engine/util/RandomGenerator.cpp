@@ -43,7 +43,9 @@ int RandomGenerator::Range(int min, int maxExclusive) {
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r % span));
 }
 
-float RandomGenerator::Range(float min, float max) { return std::lerp(min, max, Value()); }
+float RandomGenerator::Range(float min, float max) {
+    return std::lerp(min, max, Value());
+}
 
 glm::vec3 RandomGenerator::InsideUnitSphere() {
     while (true) {

@@ -5,8 +5,12 @@
 namespace Engine::StringUtil {
 namespace {
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool IsWhiteSpace(char32_t cp) {
     return cp == 0x20 || (cp >= 0x09 && cp <= 0x0D) || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
@@ -96,9 +100,13 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(start, SkipTrailingSpace(text.substr(start))));
 }
 
-std::string TrimStart(std::string_view text) { return std::string(text.substr(SkipLeadingSpace(text))); }
+std::string TrimStart(std::string_view text) {
+    return std::string(text.substr(SkipLeadingSpace(text)));
+}
 
-std::string TrimEnd(std::string_view text) { return std::string(text.substr(0, SkipTrailingSpace(text))); }
+std::string TrimEnd(std::string_view text) {
+    return std::string(text.substr(0, SkipTrailingSpace(text)));
+}
 
 std::string Trim(std::string_view text, std::string_view characters) {
     const size_t start = text.find_first_not_of(characters);
@@ -161,13 +169,21 @@ std::string Join(std::string_view separator, std::initializer_list<std::string_v
     return out;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.starts_with(prefix);
+}
 
-bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.ends_with(suffix);
+}
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
-bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+bool Contains(std::string_view text, char c) {
+    return text.find(c) != std::string_view::npos;
+}
 
 int CompareIgnoreCase(std::string_view a, std::string_view b) {
     const size_t common = std::min(a.size(), b.size());

@@ -25,7 +25,8 @@ enum class SplitOptions { None, RemoveEmptyEntries };
 
 // Pieces between separators, empty pieces included unless removed; "" gives one empty piece.
 // An empty separator text gives the whole text as one piece.
-std::vector<std::string> Split(std::string_view text, char separator, SplitOptions options = SplitOptions::None);
+std::vector<std::string> Split(std::string_view text, char separator,
+                               SplitOptions options = SplitOptions::None);
 std::vector<std::string> Split(std::string_view text, std::string_view separator,
                                SplitOptions options = SplitOptions::None);
 

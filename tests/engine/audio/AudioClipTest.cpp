@@ -39,7 +39,9 @@ protected:
         fs::create_directories(root_ / "Audio");
     }
     void TearDown() override { fs::remove_all(root_); }
-    void Write(const std::string& name, const std::string& json) { std::ofstream(root_ / "Audio" / name) << json; }
+    void Write(const std::string& name, const std::string& json) {
+        std::ofstream(root_ / "Audio" / name) << json;
+    }
 
     fs::path root_;
 };

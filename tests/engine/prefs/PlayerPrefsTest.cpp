@@ -21,7 +21,8 @@ class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / ("quiver-playerprefs-" + std::to_string(::getpid()) + "-" + info->name());
+        folder_ = fs::temp_directory_path() /
+                  ("quiver-playerprefs-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(folder_);
     }
     void TearDown() override {

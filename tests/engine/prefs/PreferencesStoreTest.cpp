@@ -44,15 +44,17 @@ class PreferencesStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("quiver-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+        folder_ =
+            fs::temp_directory_path() / ("quiver-prefs-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         file_ = folder_ / "prefs.sqlite";
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    std::unique_ptr<PreferencesStore> OpenStore() { return std::make_unique<PreferencesStore>(file_.string()); }
+    std::unique_ptr<PreferencesStore> OpenStore() {
+        return std::make_unique<PreferencesStore>(file_.string());
+    }
 
     fs::path folder_;
     fs::path file_;
@@ -116,8 +118,13 @@ TEST_F(PreferencesStoreTest, DeleteKeyAndDeleteAllPersist) {
 }
 
 TEST_F(PreferencesStoreTest, KeysWithQuotesAndUnicodeAreStoredAsGiven) {
-    const std::vector<std::string> keys{"it's", "a\"b", "'; DROP TABLE prefs; --", "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87",
-                                        "\xE9\x8D\xB5", "MI_vq-Bow \xF0\x9F\x8E\xAF", std::string("nul\0key", 7)};
+    const std::vector<std::string> keys{"it's",
+                                        "a\"b",
+                                        "'; DROP TABLE prefs; --",
+                                        "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87",
+                                        "\xE9\x8D\xB5",
+                                        "MI_vq-Bow \xF0\x9F\x8E\xAF",
+                                        std::string("nul\0key", 7)};
     {
         auto store = OpenStore();
         for (size_t i = 0; i < keys.size(); ++i) {
@@ -156,8 +163,8 @@ TEST_F(PreferencesStoreTest, AFileThatIsNotADatabaseIsSetAside) {
 TEST_F(PreferencesStoreTest, AForeignTableLayoutIsSetAsideNotAltered) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file_.string().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('k', 'v')", nullptr,
-                           nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('k', 'v')",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
     Engine::LogCapture capture;

@@ -32,36 +32,40 @@ struct ScalarCase {
 
 class MathUtilScalar : public ::testing::TestWithParam<ScalarCase> {};
 
-TEST_P(MathUtilScalar, Computes) { EXPECT_NEAR(GetParam().compute(), GetParam().expected, 1e-5f) << GetParam().name; }
+TEST_P(MathUtilScalar, Computes) {
+    EXPECT_NEAR(GetParam().compute(), GetParam().expected, 1e-5f) << GetParam().name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MathUtilScalar,
-    ::testing::Values(ScalarCase{"Clamp below", [] { return M::Clamp(-1.0f, 0.0f, 2.0f); }, 0.0f},
-                      ScalarCase{"Clamp above", [] { return M::Clamp(3.0f, 0.0f, 2.0f); }, 2.0f},
-                      ScalarCase{"Clamp int", [] { return static_cast<float>(M::Clamp(7, 1, 5)); }, 5.0f},
-                      ScalarCase{"Clamp01", [] { return M::Clamp01(1.5f); }, 1.0f},
-                      ScalarCase{"Lerp clamps", [] { return M::Lerp(2.0f, 4.0f, 1.5f); }, 4.0f},
-                      ScalarCase{"Lerp half", [] { return M::Lerp(2.0f, 4.0f, 0.5f); }, 3.0f},
-                      ScalarCase{"LerpUnclamped", [] { return M::LerpUnclamped(2.0f, 4.0f, 1.5f); }, 5.0f},
-                      ScalarCase{"InverseLerp", [] { return M::InverseLerp(2.0f, 4.0f, 3.5f); }, 0.75f},
-                      ScalarCase{"InverseLerp clamps", [] { return M::InverseLerp(2.0f, 4.0f, 9.0f); }, 1.0f},
-                      ScalarCase{"InverseLerp equal ends", [] { return M::InverseLerp(2.0f, 2.0f, 2.0f); }, 0.0f},
-                      ScalarCase{"Repeat", [] { return M::Repeat(7.5f, 3.0f); }, 1.5f},
-                      ScalarCase{"Repeat negative", [] { return M::Repeat(-1.0f, 3.0f); }, 2.0f},
-                      ScalarCase{"PingPong rising", [] { return M::PingPong(1.0f, 3.0f); }, 1.0f},
-                      ScalarCase{"PingPong falling", [] { return M::PingPong(4.0f, 3.0f); }, 2.0f},
-                      ScalarCase{"MoveTowards step", [] { return M::MoveTowards(0.0f, 10.0f, 3.0f); }, 3.0f},
-                      ScalarCase{"MoveTowards arrives", [] { return M::MoveTowards(9.0f, 10.0f, 3.0f); }, 10.0f},
-                      ScalarCase{"MoveTowards down", [] { return M::MoveTowards(0.0f, -10.0f, 3.0f); }, -3.0f},
-                      ScalarCase{"DeltaAngle wraps", [] { return M::DeltaAngle(350.0f, 10.0f); }, 20.0f},
-                      ScalarCase{"DeltaAngle back", [] { return M::DeltaAngle(10.0f, 350.0f); }, -20.0f},
-                      ScalarCase{"DeltaAngle half turn", [] { return M::DeltaAngle(0.0f, 180.0f); }, 180.0f},
-                      ScalarCase{"LerpAngle short way", [] { return M::LerpAngle(350.0f, 10.0f, 0.5f); }, 360.0f},
-                      ScalarCase{"SmoothDampAngle", [] {
-                                     float v = 0.0f;
-                                     return M::SmoothDampAngle(350.0f, 10.0f, v, 0.1f, M::kInfinity, 0.1f);
-                                 },
-                                 350.0f + 20.0f * (1.0f - 3.0f / (1.0f + 2.0f + 1.92f + 1.88f))}));
+    ::testing::Values(
+        ScalarCase{"Clamp below", [] { return M::Clamp(-1.0f, 0.0f, 2.0f); }, 0.0f},
+        ScalarCase{"Clamp above", [] { return M::Clamp(3.0f, 0.0f, 2.0f); }, 2.0f},
+        ScalarCase{"Clamp int", [] { return static_cast<float>(M::Clamp(7, 1, 5)); }, 5.0f},
+        ScalarCase{"Clamp01", [] { return M::Clamp01(1.5f); }, 1.0f},
+        ScalarCase{"Lerp clamps", [] { return M::Lerp(2.0f, 4.0f, 1.5f); }, 4.0f},
+        ScalarCase{"Lerp half", [] { return M::Lerp(2.0f, 4.0f, 0.5f); }, 3.0f},
+        ScalarCase{"LerpUnclamped", [] { return M::LerpUnclamped(2.0f, 4.0f, 1.5f); }, 5.0f},
+        ScalarCase{"InverseLerp", [] { return M::InverseLerp(2.0f, 4.0f, 3.5f); }, 0.75f},
+        ScalarCase{"InverseLerp clamps", [] { return M::InverseLerp(2.0f, 4.0f, 9.0f); }, 1.0f},
+        ScalarCase{"InverseLerp equal ends", [] { return M::InverseLerp(2.0f, 2.0f, 2.0f); }, 0.0f},
+        ScalarCase{"Repeat", [] { return M::Repeat(7.5f, 3.0f); }, 1.5f},
+        ScalarCase{"Repeat negative", [] { return M::Repeat(-1.0f, 3.0f); }, 2.0f},
+        ScalarCase{"PingPong rising", [] { return M::PingPong(1.0f, 3.0f); }, 1.0f},
+        ScalarCase{"PingPong falling", [] { return M::PingPong(4.0f, 3.0f); }, 2.0f},
+        ScalarCase{"MoveTowards step", [] { return M::MoveTowards(0.0f, 10.0f, 3.0f); }, 3.0f},
+        ScalarCase{"MoveTowards arrives", [] { return M::MoveTowards(9.0f, 10.0f, 3.0f); }, 10.0f},
+        ScalarCase{"MoveTowards down", [] { return M::MoveTowards(0.0f, -10.0f, 3.0f); }, -3.0f},
+        ScalarCase{"DeltaAngle wraps", [] { return M::DeltaAngle(350.0f, 10.0f); }, 20.0f},
+        ScalarCase{"DeltaAngle back", [] { return M::DeltaAngle(10.0f, 350.0f); }, -20.0f},
+        ScalarCase{"DeltaAngle half turn", [] { return M::DeltaAngle(0.0f, 180.0f); }, 180.0f},
+        ScalarCase{"LerpAngle short way", [] { return M::LerpAngle(350.0f, 10.0f, 0.5f); }, 360.0f},
+        ScalarCase{"SmoothDampAngle",
+                   [] {
+                       float v = 0.0f;
+                       return M::SmoothDampAngle(350.0f, 10.0f, v, 0.1f, M::kInfinity, 0.1f);
+                   },
+                   350.0f + 20.0f * (1.0f - 3.0f / (1.0f + 2.0f + 1.92f + 1.88f))}));
 
 TEST(MathUtil, Approximately) {
     EXPECT_TRUE(M::Approximately(1.0f, 1.0f + 1e-7f));
@@ -106,7 +110,8 @@ TEST(MathUtil, SmoothDampWithoutTimeChangesNothing) {
     EXPECT_EQ(M::SmoothDamp(5.0f, 5.0f, velocity, 0.2f, M::kInfinity, 0.0f), 5.0f);
     EXPECT_EQ(velocity, 2.0f);
     glm::vec3 velocity3(0.0f);
-    ExpectNear(M::SmoothDamp(glm::vec3(1.0f), glm::vec3(1.0f), velocity3, 0.2f, M::kInfinity, 0.0f), glm::vec3(1.0f));
+    ExpectNear(M::SmoothDamp(glm::vec3(1.0f), glm::vec3(1.0f), velocity3, 0.2f, M::kInfinity, 0.0f),
+               glm::vec3(1.0f));
     EXPECT_FALSE(std::isnan(velocity3.x));
 }
 
@@ -120,7 +125,8 @@ TEST(MathUtil, SmoothDampWithoutDeltaUsesTheFramesDeltaTime) {
     glm::vec3 vb(0.0f);
     EXPECT_EQ(M::SmoothDamp(glm::vec3(0.0f), glm::vec3(1.0f), va, 0.5f, 2.0f),
               M::SmoothDamp(glm::vec3(0.0f), glm::vec3(1.0f), vb, 0.5f, 2.0f, 0.05f));
-    EXPECT_EQ(M::SmoothDampAngle(0.0f, 90.0f, a, 0.5f), M::SmoothDampAngle(0.0f, 90.0f, b, 0.5f, M::kInfinity, 0.05f));
+    EXPECT_EQ(M::SmoothDampAngle(0.0f, 90.0f, a, 0.5f),
+              M::SmoothDampAngle(0.0f, 90.0f, b, 0.5f, M::kInfinity, 0.05f));
 }
 
 TEST(MathUtil, SmoothDampVectorClampsTheWholeChange) {
@@ -131,9 +137,11 @@ TEST(MathUtil, SmoothDampVectorClampsTheWholeChange) {
     }
     ExpectNear(value, glm::vec3(3.0f, 4.0f, 0.0f), 1e-3f);
     velocity = glm::vec3(0.0f);
-    const glm::vec3 step = M::SmoothDamp(glm::vec3(0.0f), glm::vec3(300.0f, 400.0f, 0.0f), velocity, 1.0f, 5.0f, 0.1f);
+    const glm::vec3 step =
+        M::SmoothDamp(glm::vec3(0.0f), glm::vec3(300.0f, 400.0f, 0.0f), velocity, 1.0f, 5.0f, 0.1f);
     glm::vec3 reference(0.0f);
-    ExpectNear(step, M::SmoothDamp(glm::vec3(0.0f), glm::vec3(3.0f, 4.0f, 0.0f), reference, 1.0f, M::kInfinity, 0.1f));
+    ExpectNear(step, M::SmoothDamp(glm::vec3(0.0f), glm::vec3(3.0f, 4.0f, 0.0f), reference, 1.0f,
+                                   M::kInfinity, 0.1f));
 }
 
 TEST(MathUtil, EulerAxesFollowTheConvention) {
@@ -142,8 +150,9 @@ TEST(MathUtil, EulerAxesFollowTheConvention) {
     ExpectNear(M::Euler(0.0f, 0.0f, 90.0f) * M::kRight, M::kUp);
     // Roll first, then yaw: up rolls to left, the yaw turns left to forward.
     ExpectNear(M::Euler(0.0f, 90.0f, 90.0f) * M::kUp, M::kForward);
-    ExpectSameRotation(M::Euler(glm::vec3(10.0f, 20.0f, 30.0f)),
-                       M::AngleAxis(20.0f, M::kUp) * M::AngleAxis(10.0f, M::kRight) * M::AngleAxis(30.0f, M::kForward));
+    ExpectSameRotation(
+        M::Euler(glm::vec3(10.0f, 20.0f, 30.0f)),
+        M::AngleAxis(20.0f, M::kUp) * M::AngleAxis(10.0f, M::kRight) * M::AngleAxis(30.0f, M::kForward));
 }
 
 class MathUtilEulerRoundTrip : public ::testing::TestWithParam<glm::vec3> {};
@@ -151,14 +160,16 @@ class MathUtilEulerRoundTrip : public ::testing::TestWithParam<glm::vec3> {};
 TEST_P(MathUtilEulerRoundTrip, ReadsBackInZeroTo360) {
     const glm::vec3 angles = GetParam();
     const glm::vec3 back = M::EulerAngles(M::Euler(angles));
-    const glm::vec3 expected(M::Repeat(angles.x, 360.0f), M::Repeat(angles.y, 360.0f), M::Repeat(angles.z, 360.0f));
+    const glm::vec3 expected(M::Repeat(angles.x, 360.0f), M::Repeat(angles.y, 360.0f),
+                             M::Repeat(angles.z, 360.0f));
     ExpectNear(back, expected, 1e-2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, MathUtilEulerRoundTrip,
-                         ::testing::Values(glm::vec3(0.0f), glm::vec3(30.0f, 45.0f, 60.0f), glm::vec3(-10.0f, 0.0f, 0.0f),
-                                           glm::vec3(350.0f, 10.0f, 20.0f), glm::vec3(0.0f, 270.0f, 0.0f),
-                                           glm::vec3(80.0f, 200.0f, 300.0f), glm::vec3(0.0f, -27.0f, 0.0f)));
+                         ::testing::Values(glm::vec3(0.0f), glm::vec3(30.0f, 45.0f, 60.0f),
+                                           glm::vec3(-10.0f, 0.0f, 0.0f), glm::vec3(350.0f, 10.0f, 20.0f),
+                                           glm::vec3(0.0f, 270.0f, 0.0f), glm::vec3(80.0f, 200.0f, 300.0f),
+                                           glm::vec3(0.0f, -27.0f, 0.0f)));
 
 TEST(MathUtil, EulerAnglesStraightDownKeepsTheRotation) {
     const glm::quat q = M::Euler(90.0f, 30.0f, 20.0f);
@@ -212,8 +223,10 @@ TEST(MathUtil, VectorHelpers) {
     ExpectNear(M::Lerp(glm::vec3(0.0f), glm::vec3(2.0f), 0.25f), glm::vec3(0.5f));
     ExpectNear(M::Lerp(glm::vec3(0.0f), glm::vec3(2.0f), 4.0f), glm::vec3(2.0f));
     ExpectNear(M::LerpUnclamped(glm::vec3(0.0f), glm::vec3(2.0f), 2.0f), glm::vec3(4.0f));
-    ExpectNear(M::MoveTowards(glm::vec3(0.0f), glm::vec3(10.0f, 0.0f, 0.0f), 3.0f), glm::vec3(3.0f, 0.0f, 0.0f));
-    ExpectNear(M::MoveTowards(glm::vec3(0.0f), glm::vec3(10.0f, 0.0f, 0.0f), 30.0f), glm::vec3(10.0f, 0.0f, 0.0f));
+    ExpectNear(M::MoveTowards(glm::vec3(0.0f), glm::vec3(10.0f, 0.0f, 0.0f), 3.0f),
+               glm::vec3(3.0f, 0.0f, 0.0f));
+    ExpectNear(M::MoveTowards(glm::vec3(0.0f), glm::vec3(10.0f, 0.0f, 0.0f), 30.0f),
+               glm::vec3(10.0f, 0.0f, 0.0f));
     ExpectNear(M::ProjectOnPlane(glm::vec3(1.0f, 1.0f, 0.0f), M::kUp * 2.0f), glm::vec3(1.0f, 0.0f, 0.0f));
     ExpectNear(M::ProjectOnPlane(glm::vec3(1.0f, 1.0f, 0.0f), glm::vec3(0.0f)), glm::vec3(1.0f, 1.0f, 0.0f));
     ExpectNear(M::Reflect(glm::vec3(1.0f, -1.0f, 0.0f), M::kUp), glm::vec3(1.0f, 1.0f, 0.0f));

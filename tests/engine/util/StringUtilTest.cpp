@@ -30,14 +30,15 @@ TEST_P(StringUtilTrim, RemovesWhiteSpace) {
     EXPECT_EQ(S::TrimEnd(c.text), c.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StringUtilTrim,
-    ::testing::Values(TrimCase{"", "", "", ""}, TrimCase{"   ", "", "", ""}, TrimCase{" a b ", "a b", "a b ", " a b"},
-                      TrimCase{"\t\r\nkey\n", "key", "key\n", "\t\r\nkey"},
-                      // no-break space and ideographic space count as white space
-                      TrimCase{"\xC2\xA0x\xE3\x80\x80", "x", "x\xE3\x80\x80", "\xC2\xA0x"},
-                      // other multi-byte characters stay
-                      TrimCase{"\xC3\xA9 ", "\xC3\xA9", "\xC3\xA9 ", "\xC3\xA9"}));
+INSTANTIATE_TEST_SUITE_P(Cases, StringUtilTrim,
+                         ::testing::Values(TrimCase{"", "", "", ""}, TrimCase{"   ", "", "", ""},
+                                           TrimCase{" a b ", "a b", "a b ", " a b"},
+                                           TrimCase{"\t\r\nkey\n", "key", "key\n", "\t\r\nkey"},
+                                           // no-break space and ideographic space count as white space
+                                           TrimCase{"\xC2\xA0x\xE3\x80\x80", "x", "x\xE3\x80\x80",
+                                                    "\xC2\xA0x"},
+                                           // other multi-byte characters stay
+                                           TrimCase{"\xC3\xA9 ", "\xC3\xA9", "\xC3\xA9 ", "\xC3\xA9"}));
 
 TEST(StringUtil, TrimsGivenCharacters) {
     EXPECT_EQ(S::Trim("--a-b--", "-"), "a-b");
@@ -46,7 +47,8 @@ TEST(StringUtil, TrimsGivenCharacters) {
 
 TEST(StringUtil, SplitKeepsEmptyPiecesUnlessAsked) {
     EXPECT_EQ(S::Split("a  b", ' '), (std::vector<std::string>{"a", "", "b"}));
-    EXPECT_EQ(S::Split("a  b", ' ', S::SplitOptions::RemoveEmptyEntries), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(S::Split("a  b", ' ', S::SplitOptions::RemoveEmptyEntries),
+              (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(S::Split("", ','), (std::vector<std::string>{""}));
     EXPECT_EQ(S::Split(",", ','), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(S::Split("a::b::", "::"), (std::vector<std::string>{"a", "b", ""}));
