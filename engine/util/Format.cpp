@@ -30,16 +30,16 @@ size_t CharacterCount(std::string_view text) {
 
 }  // namespace
 
-std::string FormatArg::ToString(std::string_view spec) const {
+std::string FormatArg::ToString(std::string_view specifier) const {
     switch (kind_) {
         case Kind::Signed:
-            return NumberFormat::FormatSigned(signed_, bits_, spec);
+            return NumberFormat::FormatSigned(signed_, bits_, specifier);
         case Kind::Unsigned:
-            return NumberFormat::FormatUnsigned(unsigned_, bits_, spec);
+            return NumberFormat::FormatUnsigned(unsigned_, bits_, specifier);
         case Kind::Float:
-            return NumberFormat::FormatFloat(float_, spec);
+            return NumberFormat::FormatFloat(float_, specifier);
         case Kind::Double:
-            return NumberFormat::FormatDouble(double_, spec);
+            return NumberFormat::FormatDouble(double_, specifier);
         case Kind::Bool:
             return bool_ ? "True" : "False";
         case Kind::Char:
@@ -47,7 +47,7 @@ std::string FormatArg::ToString(std::string_view spec) const {
         case Kind::Text:
             return std::string(text_);
         case Kind::Custom:
-            return custom_(object_, spec);
+            return custom_(object_, specifier);
     }
     return {};
 }
@@ -118,16 +118,16 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
                 ++i;
             }
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (i < n && format[i] == ':') {
-            const size_t specStart = ++i;
+            const size_t specifierStart = ++i;
             while (i < n && format[i] != '}') {
                 if (format[i] == '{') {
                     ThrowBadFormat(format, i, "'{' inside a format specifier");
                 }
                 ++i;
             }
-            spec = format.substr(specStart, i - specStart);
+            specifier = format.substr(specifierStart, i - specifierStart);
         }
         if (i >= n || format[i] != '}') {
             ThrowBadFormat(format, itemStart, "unterminated format item");
@@ -139,7 +139,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
                 "the argument list: {" +
                 std::to_string(index) + "} with " + std::to_string(args.size()) + " argument(s)");
         }
-        const std::string text = args[index].ToString(spec);
+        const std::string text = args[index].ToString(specifier);
         const size_t length = CharacterCount(text);
         if (length < width && !leftAligned) {
             out.append(width - length, ' ');
@@ -152,12 +152,12 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
     return out;
 }
 
-std::string FormatEnumText(int64_t value, int bytes, std::string_view name, std::string_view spec) {
-    if (spec == "D" || spec == "d") {
+std::string FormatEnumText(int64_t value, int bytes, std::string_view name, std::string_view specifier) {
+    if (specifier == "D" || specifier == "d") {
         return NumberFormat::FormatSigned(value, bytes * 8, "D");
     }
-    if (spec == "X" || spec == "x") {
-        std::string text = NumberFormat::FormatSigned(value, bytes * 8, spec == "X" ? "X" : "x");
+    if (specifier == "X" || specifier == "x") {
+        std::string text = NumberFormat::FormatSigned(value, bytes * 8, specifier == "X" ? "X" : "x");
         const auto digits = static_cast<size_t>(bytes) * 2;
         return text.size() < digits ? std::string(digits - text.size(), '0') + text : text;
     }

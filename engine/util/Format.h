@@ -13,8 +13,8 @@ namespace Engine {
 
 // Customisation point: specialise for a type (an enum above all) to give it a text form.
 //   template <> struct Engine::FormatValue<ArrowType> {
-//       static std::string Format(ArrowType value, std::string_view spec) {
-//           return Engine::FormatEnumName(value, ArrowTypeName(value), spec);
+//       static std::string Format(ArrowType value, std::string_view specifier) {
+//           return Engine::FormatEnumName(value, ArrowTypeName(value), specifier);
 //       }
 //   };
 // Without a specialisation an enum formats as its underlying integer (what C# prints for a value that
@@ -23,8 +23,8 @@ template <class T>
 struct FormatValue {};
 
 template <class T>
-concept HasFormatValue = requires(const T& value, std::string_view spec) {
-    { FormatValue<T>::Format(value, spec) } -> std::convertible_to<std::string>;
+concept HasFormatValue = requires(const T& value, std::string_view specifier) {
+    { FormatValue<T>::Format(value, specifier) } -> std::convertible_to<std::string>;
 };
 
 // One argument of a composite format, referring to (not copying) the value: it must outlive the call.
@@ -34,7 +34,7 @@ public:
     static FormatArg Of(const T& value);
 
     // The value's text for one format item's specifier (the part after ':'; empty for the default).
-    std::string ToString(std::string_view spec) const;
+    std::string ToString(std::string_view specifier) const;
 
 private:
     enum class Kind : uint8_t { Signed, Unsigned, Float, Double, Bool, Char, Text, Custom };
@@ -55,13 +55,13 @@ private:
     CustomFn custom_ = nullptr;
 
     template <class T>
-    static std::string CallFormatValue(const void* object, std::string_view spec) {
-        return std::string(FormatValue<T>::Format(*static_cast<const T*>(object), spec));
+    static std::string CallFormatValue(const void* object, std::string_view specifier) {
+        return std::string(FormatValue<T>::Format(*static_cast<const T*>(object), specifier));
     }
 };
 
 // C#-style composite formatting with the invariant culture:
-//   "{index[,alignment][:spec]}" items, indices repeated and in any order; alignment pads with blanks
+//   "{index[,alignment][:specifier]}" items, indices repeated and in any order; alignment pads with blanks
 //   (positive: right-aligned, negative: left-aligned); "{{" and "}}" are literal braces.
 // Numbers take the specifiers of NumberFormat.h ("D2", "N0", "F1", "0.00", "#,0", "X", "P0", ...);
 // floating numbers default to the shortest round-trip text (0.1f -> "0.1", 1.0 -> "1", 1e20 -> "1E+20");
@@ -82,20 +82,20 @@ std::string Format(std::string_view format, const Args&... args) {
 
 // The text of one value with a specifier, as inside a format item: ToString(1234567, "N0") == "1,234,567".
 template <class T>
-std::string ToString(const T& value, std::string_view spec = {}) {
-    return FormatArg::Of(value).ToString(spec);
+std::string ToString(const T& value, std::string_view specifier = {}) {
+    return FormatArg::Of(value).ToString(specifier);
 }
 
 // Enum text as C# gives it once the value's name is known: "D" / "d" the decimal number, "X" / "x" the
 // hexadecimal number (two digits per byte of the underlying type), any other specifier the name.
-std::string FormatEnumText(int64_t value, int bytes, std::string_view name, std::string_view spec);
+std::string FormatEnumText(int64_t value, int bytes, std::string_view name, std::string_view specifier);
 
 template <class E>
-std::string FormatEnumName(E value, std::string_view name, std::string_view spec) {
+std::string FormatEnumName(E value, std::string_view name, std::string_view specifier) {
     static_assert(std::is_enum_v<E>, "FormatEnumName formats enums");
     using U = std::underlying_type_t<E>;
     return FormatEnumText(static_cast<int64_t>(static_cast<U>(value)), static_cast<int>(sizeof(U)), name,
-                          spec);
+                          specifier);
 }
 
 template <class T>

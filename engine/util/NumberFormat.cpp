@@ -203,8 +203,8 @@ private:
     int bits_ = 64;
 };
 
-[[noreturn]] void ThrowBadSpec(std::string_view spec, const char* why) {
-    throw FormatError("Format specifier '" + std::string(spec) + "' is invalid: " + why);
+[[noreturn]] void ThrowBadSpecifier(std::string_view specifier, const char* why) {
+    throw FormatError("Format specifier '" + std::string(specifier) + "' is invalid: " + why);
 }
 
 std::string IntegerPart(const Decimal& d) {
@@ -338,39 +338,40 @@ std::string HexText(const Number& n, bool upper, int minDigits) {
 }
 
 // A standard specifier is one letter and an optional precision of up to 9 digits.
-bool ParseStandard(std::string_view spec, char& letter, int& precision) {
-    if (spec.empty() || !((spec[0] >= 'A' && spec[0] <= 'Z') || (spec[0] >= 'a' && spec[0] <= 'z'))) {
+bool ParseStandard(std::string_view specifier, char& letter, int& precision) {
+    if (specifier.empty() ||
+        !((specifier[0] >= 'A' && specifier[0] <= 'Z') || (specifier[0] >= 'a' && specifier[0] <= 'z'))) {
         return false;
     }
-    letter = spec[0];
+    letter = specifier[0];
     precision = -1;
-    if (spec.size() == 1) {
+    if (specifier.size() == 1) {
         return true;
     }
-    if (spec.size() > 10) {
+    if (specifier.size() > 10) {
         return false;
     }
     int value = 0;
-    for (size_t i = 1; i < spec.size(); ++i) {
-        if (spec[i] < '0' || spec[i] > '9') {
+    for (size_t i = 1; i < specifier.size(); ++i) {
+        if (specifier[i] < '0' || specifier[i] > '9') {
             return false;
         }
-        value = value * 10 + (spec[i] - '0');
+        value = value * 10 + (specifier[i] - '0');
     }
     if (value > kMaxPrecision) {
-        ThrowBadSpec(spec, "precision out of range");
+        ThrowBadSpecifier(specifier, "precision out of range");
     }
     precision = value;
     return true;
 }
 
-std::string FormatStandard(const Number& n, std::string_view spec, char letter, int precision) {
+std::string FormatStandard(const Number& n, std::string_view specifier, char letter, int precision) {
     const bool lower = letter >= 'a';
     const char upper = lower ? static_cast<char>(letter - 'a' + 'A') : letter;
     switch (upper) {
         case 'D': {
             if (n.IsFloating()) {
-                ThrowBadSpec(spec, "not valid for a floating number");
+                ThrowBadSpecifier(specifier, "not valid for a floating number");
             }
             std::string digits = std::to_string(n.Magnitude());
             if (precision > static_cast<int>(digits.size())) {
@@ -380,7 +381,7 @@ std::string FormatStandard(const Number& n, std::string_view spec, char letter, 
         }
         case 'X':
             if (n.IsFloating()) {
-                ThrowBadSpec(spec, "not valid for a floating number");
+                ThrowBadSpecifier(specifier, "not valid for a floating number");
             }
             return HexText(n, !lower, precision);
         case 'F':
@@ -402,7 +403,7 @@ std::string FormatStandard(const Number& n, std::string_view spec, char letter, 
         }
         case 'R':
             if (!n.IsFloating()) {
-                ThrowBadSpec(spec, "only valid for a floating number");
+                ThrowBadSpecifier(specifier, "only valid for a floating number");
             }
             [[fallthrough]];
         case 'G': {
@@ -416,27 +417,27 @@ std::string FormatStandard(const Number& n, std::string_view spec, char letter, 
             return GeneralText(d, maxDigits, expChar);
         }
         default:
-            ThrowBadSpec(spec, "unknown standard format");
+            ThrowBadSpecifier(specifier, "unknown standard format");
     }
 }
 
 // Splits a custom pattern at the ';' that are not quoted or escaped (at most three sections).
-std::vector<std::string_view> SplitSections(std::string_view spec) {
+std::vector<std::string_view> SplitSections(std::string_view specifier) {
     std::vector<std::string_view> sections;
     size_t start = 0;
-    for (size_t i = 0; i < spec.size(); ++i) {
-        const char c = spec[i];
+    for (size_t i = 0; i < specifier.size(); ++i) {
+        const char c = specifier[i];
         if (c == '\\') {
             ++i;
         } else if (c == '\'' || c == '"') {
-            const size_t close = spec.find(c, i + 1);
-            i = close == std::string_view::npos ? spec.size() : close;
+            const size_t close = specifier.find(c, i + 1);
+            i = close == std::string_view::npos ? specifier.size() : close;
         } else if (c == ';' && sections.size() < 2) {
-            sections.push_back(spec.substr(start, i - start));
+            sections.push_back(specifier.substr(start, i - start));
             start = i + 1;
         }
     }
-    sections.push_back(spec.substr(std::min(start, spec.size())));
+    sections.push_back(specifier.substr(std::min(start, specifier.size())));
     return sections;
 }
 
@@ -601,8 +602,8 @@ std::string FormatSection(const Number& n, std::string_view section, bool withSi
     return out;
 }
 
-std::string FormatCustom(const Number& n, std::string_view spec) {
-    const std::vector<std::string_view> sections = SplitSections(spec);
+std::string FormatCustom(const Number& n, std::string_view specifier) {
+    const std::vector<std::string_view> sections = SplitSections(specifier);
     // A missing or empty section falls back to the first one.
     auto pick = [&](size_t wanted) -> size_t {
         return wanted < sections.size() && !sections[wanted].empty() ? wanted : 0;
@@ -619,13 +620,13 @@ std::string FormatCustom(const Number& n, std::string_view spec) {
     return text;
 }
 
-std::string FormatNumber(const Number& n, std::string_view spec) {
+std::string FormatNumber(const Number& n, std::string_view specifier) {
     char letter = 'G';
     int precision = -1;
-    if (spec.empty() || ParseStandard(spec, letter, precision)) {
-        return FormatStandard(n, spec, letter, precision);
+    if (specifier.empty() || ParseStandard(specifier, letter, precision)) {
+        return FormatStandard(n, specifier, letter, precision);
     }
-    return FormatCustom(n, spec);
+    return FormatCustom(n, specifier);
 }
 
 std::string NonFinite(double value) {
@@ -637,29 +638,29 @@ std::string NonFinite(double value) {
 
 }  // namespace
 
-std::string FormatSigned(int64_t value, int bits, std::string_view spec) {
+std::string FormatSigned(int64_t value, int bits, std::string_view specifier) {
     const bool negative = value < 0;
     const uint64_t magnitude =
         negative ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    return FormatNumber(Number::Integer(negative, magnitude, bits), spec);
+    return FormatNumber(Number::Integer(negative, magnitude, bits), specifier);
 }
 
-std::string FormatUnsigned(uint64_t value, int bits, std::string_view spec) {
-    return FormatNumber(Number::Integer(false, value, bits), spec);
+std::string FormatUnsigned(uint64_t value, int bits, std::string_view specifier) {
+    return FormatNumber(Number::Integer(false, value, bits), specifier);
 }
 
-std::string FormatDouble(double value, std::string_view spec) {
+std::string FormatDouble(double value, std::string_view specifier) {
     if (!std::isfinite(value)) {
         return NonFinite(value);
     }
-    return FormatNumber(Number::Floating(value, false), spec);
+    return FormatNumber(Number::Floating(value, false), specifier);
 }
 
-std::string FormatFloat(float value, std::string_view spec) {
+std::string FormatFloat(float value, std::string_view specifier) {
     if (!std::isfinite(value)) {
         return NonFinite(value);
     }
-    return FormatNumber(Number::Floating(static_cast<double>(value), true), spec);
+    return FormatNumber(Number::Floating(static_cast<double>(value), true), specifier);
 }
 
 }  // namespace Engine::NumberFormat

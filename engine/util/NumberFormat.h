@@ -29,9 +29,9 @@ namespace Engine::NumberFormat {
 // from zero where a pattern drops digits. Negative floating values keep their sign in the standard
 // formats even when they round to zero ("-0"), but not in custom patterns.
 // Throws FormatError for a standard specifier the value does not accept.
-std::string FormatSigned(int64_t value, int bits, std::string_view spec);
-std::string FormatUnsigned(uint64_t value, int bits, std::string_view spec);
-std::string FormatDouble(double value, std::string_view spec);
-std::string FormatFloat(float value, std::string_view spec);
+std::string FormatSigned(int64_t value, int bits, std::string_view specifier);
+std::string FormatUnsigned(uint64_t value, int bits, std::string_view specifier);
+std::string FormatDouble(double value, std::string_view specifier);
+std::string FormatFloat(float value, std::string_view specifier);
 
 }  // namespace Engine::NumberFormat

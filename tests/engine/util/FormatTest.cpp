@@ -21,15 +21,15 @@ struct Point {
 
 template <>
 struct Engine::FormatValue<Fruit> {
-    static std::string Format(Fruit value, std::string_view spec) {
-        return Engine::FormatEnumName(value, value == Fruit::Apple ? "Apple" : "Pear", spec);
+    static std::string Format(Fruit value, std::string_view specifier) {
+        return Engine::FormatEnumName(value, value == Fruit::Apple ? "Apple" : "Pear", specifier);
     }
 };
 
 template <>
 struct Engine::FormatValue<Point> {
-    static std::string Format(const Point& p, std::string_view spec) {
-        return "(" + Engine::ToString(p.x, spec) + ", " + Engine::ToString(p.y, spec) + ")";
+    static std::string Format(const Point& p, std::string_view specifier) {
+        return "(" + Engine::ToString(p.x, specifier) + ", " + Engine::ToString(p.y, specifier) + ")";
     }
 };
 
@@ -107,7 +107,7 @@ TEST(Format, CustomTypesPassTheSpecifierOn) {
 
 struct IntegerCase {
     int64_t value;
-    const char* spec;
+    const char* specifier;
     const char* expected;
 };
 
@@ -115,7 +115,7 @@ class IntegerFormat : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerFormat, ProducesText) {
     const IntegerCase& c = GetParam();
-    EXPECT_EQ(ToString(c.value, c.spec), c.expected) << c.value << " with '" << c.spec << "'";
+    EXPECT_EQ(ToString(c.value, c.specifier), c.expected) << c.value << " with '" << c.specifier << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +151,7 @@ TEST(Format, SmallIntegerTypesAreNumbersButCharIsACharacter) {
 
 struct FloatingCase {
     double value;
-    const char* spec;
+    const char* specifier;
     const char* expected;
 };
 
@@ -159,7 +159,7 @@ class DoubleFormat : public ::testing::TestWithParam<FloatingCase> {};
 
 TEST_P(DoubleFormat, ProducesText) {
     const FloatingCase& c = GetParam();
-    EXPECT_EQ(ToString(c.value, c.spec), c.expected) << c.value << " with '" << c.spec << "'";
+    EXPECT_EQ(ToString(c.value, c.specifier), c.expected) << c.value << " with '" << c.specifier << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,8 +200,8 @@ class FloatFormat : public ::testing::TestWithParam<FloatingCase> {};
 
 TEST_P(FloatFormat, ProducesText) {
     const FloatingCase& c = GetParam();
-    EXPECT_EQ(ToString(static_cast<float>(c.value), c.spec), c.expected)
-        << c.value << " with '" << c.spec << "'";
+    EXPECT_EQ(ToString(static_cast<float>(c.value), c.specifier), c.expected)
+        << c.value << " with '" << c.specifier << "'";
 }
 
 // Floats print their own shortest digits and switch to scientific beyond 7 digits.
