@@ -1,11 +1,10 @@
 #include "engine/ui/Button.h"
-
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine::UI {
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<Button>(), true);
+[[maybe_unused]] const bool kRegistered = (RegisterUiTypes(), true);
 
 }  // namespace
 

@@ -1,13 +1,13 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine::UI {
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<Canvas>(), true);
+[[maybe_unused]] const bool kRegistered = (RegisterUiTypes(), true);
 
 const Canvas* ParentCanvas(const Canvas& canvas) {
     const Transform* parent = canvas.transform().parent();

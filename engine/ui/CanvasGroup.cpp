@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine::UI {
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<CanvasGroup>(), true);
+[[maybe_unused]] const bool kRegistered = (RegisterUiTypes(), true);
 
 template <class Fn>
 void ForEachGroup(const GameObject& object, Fn&& fn) {

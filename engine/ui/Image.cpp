@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine::UI {
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<Image>(), true);
+[[maybe_unused]] const bool kRegistered = (RegisterUiTypes(), true);
 
 }  // namespace
 

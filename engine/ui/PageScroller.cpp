@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -11,11 +10,12 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine::UI {
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<PageScroller>(), true);
+[[maybe_unused]] const bool kRegistered = (RegisterUiTypes(), true);
 
 }  // namespace
 

@@ -1,15 +1,15 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/camera/RenderCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine::UI {
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<RectTransform>(), true);
+[[maybe_unused]] const bool kRegistered = (RegisterUiTypes(), true);
 
 glm::vec2 ScreenSize() {
     return {static_cast<float>(RenderCamera::ScreenWidth()), static_cast<float>(RenderCamera::ScreenHeight())};

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine::UI {
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<ScrollRect>(), true);
+[[maybe_unused]] const bool kRegistered = (RegisterUiTypes(), true);
 
 }  // namespace
 

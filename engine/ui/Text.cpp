@@ -1,11 +1,10 @@
 #include "engine/ui/Text.h"
-
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine::UI {
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<Text>(), true);
+[[maybe_unused]] const bool kRegistered = (RegisterUiTypes(), true);
 
 }  // namespace
 

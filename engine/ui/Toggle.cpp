@@ -1,12 +1,12 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine::UI {
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<Toggle>(), true);
+[[maybe_unused]] const bool kRegistered = (RegisterUiTypes(), true);
 
 }  // namespace
 
