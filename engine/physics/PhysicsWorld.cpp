@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ResourceCache.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -15,13 +16,24 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace Engine {
 namespace {
+
+// Templates and scenes name the physics components; registered here because every program that uses
+// physics links this file (and with it every component type below).
+[[maybe_unused]] const bool kRegistered =
+    (ComponentRegistry::Register<Rigidbody>(), ComponentRegistry::Register<BoxCollider>(),
+     ComponentRegistry::Register<SphereCollider>(), ComponentRegistry::Register<CapsuleCollider>(),
+     ComponentRegistry::Register<MeshCollider>(), true);
 
 // What a Bullet object's user index says its user pointer is.
 constexpr int kStandaloneKind = 1;  // a Collider
@@ -438,6 +450,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
         return;
     }
     Detach(collider);
+    // Its pairs end silently: nothing is delivered about a collider that left.
+    ForgetPairs(collider);
     // Ignore settings stay while the collider lives (it may be enabled again) and go with it.
     for (auto it = ignored_.begin(); collider.IsDestroyRequested() && it != ignored_.end();) {
         if (it->first == collider.InstanceId() || it->second == collider.InstanceId()) {
@@ -503,7 +517,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
                 impl_->world.removeCollisionObject(collider->object_.get());
                 collider->object_.reset();
             }
-            ForgetPairs(*collider);
             Attach(*collider);
         }
     }
@@ -594,7 +607,6 @@ void PhysicsWorld::Attach(Collider& collider, bool rebuild) {
 }
 
 void PhysicsWorld::Detach(Collider& collider, bool rebuild) {
-    ForgetPairs(collider);
     if (collider.inCompound_ && collider.body_ != nullptr) {
         Rigidbody& body = *collider.body_;
         body.parts_.erase(std::remove(body.parts_.begin(), body.parts_.end(), &collider), body.parts_.end());

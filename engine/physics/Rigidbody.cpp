@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include <btBulletDynamicsCommon.h>
@@ -20,12 +21,17 @@ constexpr float kFriction = 0.6f;
 constexpr float kLinearSleepThreshold = 0.05f;
 constexpr float kAngularSleepThreshold = 0.05f;
 
+std::string Text(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
 bool NonNegative(float value, const char* what) {
     if (value >= 0.0f && std::isfinite(value)) {
         return true;
     }
-    Log::Error(std::string("Rigidbody: ") + what + " must be a finite value >= 0; " + std::to_string(value) +
-               " refused");
+    Log::Error(std::string("Rigidbody: ") + what + " must be a finite value >= 0; " + Text(value) + " refused");
     return false;
 }
 
@@ -61,8 +67,7 @@ void Rigidbody::DescribeFields(FieldTableBuilder<Rigidbody>& t) {
 void Rigidbody::OnEnable() {
     // Values read from a template did not pass the setters.
     if (!(mass_ > 0.0f) || !std::isfinite(mass_)) {
-        Log::Error("Rigidbody on \"" + gameObject().Name() + "\": mass " + std::to_string(mass_) +
-                   " is not positive; using 1");
+        Log::Error("Rigidbody on \"" + gameObject().Name() + "\": mass " + Text(mass_) + " is not positive; using 1");
         mass_ = 1.0f;
     }
     if (!NonNegative(drag_, "drag")) {
@@ -82,7 +87,7 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
-        Log::Error("Rigidbody: mass must be positive; " + std::to_string(mass) + " refused");
+        Log::Error("Rigidbody: mass must be positive; " + Text(mass) + " refused");
         return;
     }
     mass_ = mass;

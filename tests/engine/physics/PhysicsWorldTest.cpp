@@ -140,6 +140,22 @@ TEST_F(PhysicsWorldTest, IgnoreCollisionLetsABodyFallThrough) {
     EXPECT_THAT(log, ElementsAre("Box CollisionEnter Floor"));
 }
 
+TEST_F(PhysicsWorldTest, ReshapingATouchingTriggerDoesNotEnterAgain) {
+    auto* zone = MakeSphere("Zone", {0, 0, 0}, 1.0f);
+    zone->SetIsTrigger(true);
+    zone->gameObject().AddComponent<EventRecorder>(&log);
+    MakeBody("Visitor", {0.8f, 0, 0}, true);  // spans x 0.3 .. 1.3
+    world.Step(kDt);
+    zone->SetRadius(1.5f);
+    zone->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
+    world.Step(kDt);
+    EXPECT_THAT(log, ElementsAre("Zone TriggerEnter Visitor"));
+    zone->SetRadius(0.01f);
+    zone->transform().SetLocalScale({1, 1, 1});
+    world.Step(kDt);
+    EXPECT_THAT(log, ElementsAre("Zone TriggerEnter Visitor", "Zone TriggerExit Visitor"));
+}
+
 TEST_F(PhysicsWorldTest, IgnoredTriggerPairsRaiseNothing) {
     auto* zone = MakeBox("Zone", {0, 0, 0});
     zone->SetIsTrigger(true);

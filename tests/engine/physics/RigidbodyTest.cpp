@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/log/Log.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestKit.h"
 
@@ -203,6 +206,56 @@ TEST_F(RigidbodyTest, BadValuesAreRefused) {
     EXPECT_EQ(body->mass(), 2.0f);
     EXPECT_EQ(body->drag(), 0.0f);
     EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 3u);
+}
+
+TEST_F(RigidbodyTest, TemplatesCarryBodiesAndColliders) {
+    auto document = nlohmann::json::parse(R"({
+        "type": "ObjectTemplate",
+        "root": { "name": "Enemy", "layer": 8,
+            "components": [ { "type": "Rigidbody", "fields": { "mass": 3, "isKinematic": true,
+                                                               "constraints": "FreezeRotation" } },
+                            { "type": "CapsuleCollider", "fields": { "radius": 0.25, "height": 1.5,
+                                                                     "direction": 2, "center": [0, 1, 0] } } ],
+            "children": [ { "name": "Sense", "transform": { "position": [0, 0, 5] },
+                            "components": [ { "type": "SphereCollider",
+                                              "fields": { "radius": 2, "isTrigger": true } } ] },
+                          { "name": "Crate", "transform": { "position": [5, 0, 0] },
+                            "components": [ { "type": "BoxCollider", "fields": { "size": [2, 2, 2] } },
+                                            { "type": "MeshCollider", "fields": { "convex": true } } ] } ] } })");
+    std::shared_ptr<ObjectTemplate> source = ObjectTemplate::FromDocument(document, "enemy.json", nullptr);
+    ASSERT_NE(source, nullptr);
+    GameObject* enemy = Instantiate(source, {0, 0, 10}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(enemy, nullptr);
+    auto* body = enemy->GetComponent<Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->mass(), 3.0f);
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_EQ(body->constraints(), RigidbodyConstraints::FreezeRotation);
+    auto* capsule = enemy->GetComponent<CapsuleCollider>();
+    EXPECT_EQ(capsule->direction(), 2);
+    // The solid colliders make the body's compound; the trigger stands alone.
+    EXPECT_EQ(body->Colliders().size(), 3u);
+    auto* sense = enemy->transform().Find("Sense")->gameObject().GetComponent<SphereCollider>();
+    EXPECT_TRUE(sense->isTrigger());
+    EXPECT_EQ(sense->attachedRigidbody(), body);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100.0f, LayerMask::GetMask("DoubleShot")));
+    EXPECT_EQ(hit.collider, capsule);
+    EXPECT_NEAR(hit.distance, 10.0f - 0.75f, 1e-4f);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 15}, 0.1f, Physics::kAllLayers, QueryTriggerInteraction::Collide),
+              std::vector<Collider*>{sense});
+}
+
+TEST_F(RigidbodyTest, ATemplateMassThatIsNotPositiveFallsBackToOne) {
+    LogCapture capture;
+    auto document = nlohmann::json::parse(R"({ "type": "ObjectTemplate",
+        "root": { "name": "Rock", "components": [ { "type": "Rigidbody", "fields": { "mass": -2 } } ] } })");
+    std::shared_ptr<ObjectTemplate> source = ObjectTemplate::FromDocument(document, "rock.json", nullptr);
+    ASSERT_NE(source, nullptr);
+    GameObject* rock = Instantiate(source);
+    EXPECT_EQ(rock->GetComponent<Rigidbody>()->mass(), 1.0f);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Rigidbody on \"Rock(Clone)\": mass -2 is not positive; using 1"));
 }
 
 }  // namespace
