@@ -2,6 +2,7 @@
 
 // Per-type JSON, text and copy rules behind described fields. Included through FieldTableBuilder.h.
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/EnumTraits.h"
 #include "engine/assets/FieldReadContext.h"
 #include "engine/assets/FieldTable.h"
@@ -17,6 +18,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -337,11 +339,52 @@ struct FieldCodec<std::vector<E>, std::enable_if_t<Describable<E>>> {
     }
 };
 
+// Tables keyed by text (an item table by item id): JSON objects, in key order.
+template <class V>
+struct FieldCodec<std::map<std::string, V>, std::enable_if_t<Describable<V>>> {
+    static constexpr FieldKind kKind = FieldKind::Map;
+    static bool Read(std::map<std::string, V>& out, const nlohmann::json& json, FieldReadContext& context) {
+        if (!json.is_object()) {
+            context.Error("expected object");
+            return false;
+        }
+        std::map<std::string, V> values;
+        bool ok = true;
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            auto scope = context.Key(it.key());
+            V value{};
+            ok = FieldCodec<V>::Read(value, it.value(), context) && ok;
+            values.emplace(it.key(), std::move(value));
+        }
+        if (ok) {
+            out = std::move(values);
+        }
+        return ok;
+    }
+    static nlohmann::json Write(const std::map<std::string, V>& values) {
+        nlohmann::json object = nlohmann::json::object();
+        for (const auto& [key, value] : values) {
+            object[key] = FieldCodec<V>::Write(value);
+        }
+        return object;
+    }
+    static void Copy(std::map<std::string, V>& destination, const std::map<std::string, V>& source,
+                     const IObjectRemap& remap) {
+        destination.clear();
+        for (const auto& [key, value] : source) {
+            OpsOf<V>().copy(&destination[key], &value, remap);
+        }
+    }
+};
+
 // References to other assets by resource path: "Config/FendrelConfig", "LevelPrefabs/Level_1"; null is none.
 template <class A>
 struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
     static constexpr FieldKind kKind = FieldKind::AssetRef;
     static bool Read(std::shared_ptr<A>& out, const nlohmann::json& json, FieldReadContext& context) {
+        if constexpr (std::is_default_constructible_v<A>) {
+            AssetRegistry::Register<A>();  // files may name A before anyone loads one by type
+        }
         bool ok = true;
         std::shared_ptr<Asset> asset = FieldCodecDetail::ReadAssetReference(json, context, ok);
         if (!ok) {
@@ -475,6 +518,8 @@ template <class V>
 const FieldOps* ElementOps() {
     if constexpr (FieldCodec<V>::kKind == FieldKind::List) {
         return &OpsOf<typename V::value_type>();
+    } else if constexpr (FieldCodec<V>::kKind == FieldKind::Map) {
+        return &OpsOf<typename V::mapped_type>();
     } else {
         return nullptr;
     }

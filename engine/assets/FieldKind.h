@@ -19,6 +19,7 @@ enum class FieldKind {
     Quat,          // JSON [x, y, z, w]
     Color,         // rgba floats; JSON [r, g, b] or [r, g, b, a]
     List,          // std::vector of any describable element
+    Map,           // std::map from text keys to any describable value; JSON object
     Record,        // a plain struct with its own field table; JSON object
     ObjectRef,     // Handle<GameObject> to an object of the same tree
     ComponentRef,  // Handle<T> to a component of the same tree

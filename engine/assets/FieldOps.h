@@ -26,7 +26,7 @@ const void* ValueTypeKey() {
 struct FieldOps {
     FieldKind kind;
     const void* typeKey;
-    const FieldOps* element;                // List: the element's operations
+    const FieldOps* element;                // List, Map: the element's (value's) operations
     const FieldTable& (*record)();          // Record: the record's table
     // Reads JSON into the value; on failure the value is left as it was and `context` holds the errors.
     bool (*read)(void* value, const nlohmann::json& json, FieldReadContext& context);

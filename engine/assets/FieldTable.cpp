@@ -20,6 +20,7 @@ std::string_view FieldKindName(FieldKind kind) {
         case FieldKind::Quat: return "quat";
         case FieldKind::Color: return "color";
         case FieldKind::List: return "list";
+        case FieldKind::Map: return "map";
         case FieldKind::Record: return "record";
         case FieldKind::ObjectRef: return "object reference";
         case FieldKind::ComponentRef: return "component reference";

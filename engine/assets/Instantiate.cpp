@@ -117,10 +117,7 @@ private:
 
     void FillFields() {
         CopyResolver resolver(source_, objects_, components_);
-        ResourceCache* resources = Runtime::Current().FindService<ResourceCache>();
-        if (resources == nullptr) {
-            resources = &Runtime::Current().GetService<ResourceCache>();
-        }
+        ResourceCache* resources = &Runtime::Current().GetService<ResourceCache>();
         for (int i = 0; i < source_.ComponentCount(); ++i) {
             const ObjectTemplate::ComponentNode& entry = source_.ComponentAt(i);
             Component* component = components_[static_cast<size_t>(i)];
@@ -328,7 +325,8 @@ Component* InstantiateOwnerOf(Component* original, const InstantiateOptions& opt
     }
     LiveCloner cloner;
     cloner.Clone(owner, options);
-    return dynamic_cast<Component*>(cloner.Map(original) == original ? nullptr : cloner.Map(original));
+    Object* copy = cloner.Map(original);
+    return copy == original ? nullptr : dynamic_cast<Component*>(copy);  // unmapped: its type is not registered
 }
 
 }  // namespace Detail

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/FieldReadContext.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
@@ -76,7 +77,11 @@ std::string LastSegment(std::string_view path) {
 
 ResourceCache::ResourceCache(Runtime& runtime) : ResourceCache(runtime.Options().assetsPath) {}
 
-ResourceCache::ResourceCache(std::string assetsRoot) : root_(std::move(assetsRoot)) {}
+ResourceCache::ResourceCache(std::string assetsRoot) : root_(std::move(assetsRoot)) {
+    // The engine's own asset type: object templates are named by fields of other assets before anyone
+    // asks for one by type.
+    AssetRegistry::Register<ObjectTemplate>();
+}
 
 ResourceCache::~ResourceCache() = default;
 
@@ -119,8 +124,7 @@ std::shared_ptr<Asset> ResourceCache::Load(std::string_view resourcePath) {
 std::shared_ptr<Asset> ResourceCache::LoadFile(const std::string& resourcePath, const std::string& filePath) {
     std::ifstream stream(filePath, std::ios::binary);
     std::stringstream buffer;
-    buffer << stream.rdbuf();
-    if (!stream.good() && !stream.eof()) {
+    if (!stream || !(buffer << stream.rdbuf())) {
         Log::Error(filePath + ": cannot be read");
         return nullptr;
     }

@@ -42,7 +42,7 @@ public:
     // error).
     template <class T>
     std::shared_ptr<T> Load(std::string_view resourcePath) {
-        if constexpr (!std::is_abstract_v<T>) {
+        if constexpr (std::is_default_constructible_v<T>) {
             AssetRegistry::Register<T>();
         }
         std::shared_ptr<Asset> asset = Load(resourcePath);
@@ -60,7 +60,7 @@ public:
     // skipped, malformed ones are logged and skipped.
     template <class T>
     std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
-        if constexpr (!std::is_abstract_v<T>) {
+        if constexpr (std::is_default_constructible_v<T>) {
             AssetRegistry::Register<T>();
         }
         std::vector<std::shared_ptr<T>> found;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ struct Settings : BaseSettings {
     std::vector<std::string> names;
     Reward reward;
     std::vector<Reward> rewards;
+    std::map<std::string, int32_t> caps;
 
     static void DescribeFields(FieldTableBuilder<Settings>& t) {
         BaseSettings::DescribeFields(t.Base<BaseSettings>());
@@ -88,6 +90,7 @@ struct Settings : BaseSettings {
         t.Field("names", &Settings::names);
         t.Field("reward", &Settings::reward);
         t.Field("rewards", &Settings::rewards);
+        t.Field("caps", &Settings::caps);
     }
 };
 
@@ -111,7 +114,7 @@ TEST(FieldTable, ListsBaseFieldsFirstInDeclarationOrder) {
     EXPECT_EQ(names[0], "enabled");
     EXPECT_EQ(names[1], "logFlags");
     EXPECT_EQ(names[2], "flag");
-    EXPECT_EQ(names.back(), "rewards");
+    EXPECT_EQ(names.back(), "caps");
     EXPECT_EQ(FieldTable::Of<PlainSettings>().Fields().size(), table.Fields().size());
 }
 
@@ -123,7 +126,7 @@ TEST(FieldTable, ReportsTheKindOfEveryField) {
         {"ease", FieldKind::Enum},       {"flags", FieldKind::Enum},    {"size", FieldKind::Vec2},
         {"offset", FieldKind::Vec3},     {"rect", FieldKind::Vec4},     {"turn", FieldKind::Quat},
         {"tint", FieldKind::Color},      {"levels", FieldKind::List},   {"reward", FieldKind::Record},
-        {"rewards", FieldKind::List},
+        {"rewards", FieldKind::List},    {"caps", FieldKind::Map},
     };
     for (const auto& [name, kind] : cases) {
         const auto* field = table.Find(name);
@@ -142,7 +145,7 @@ TEST(FieldTable, FillsEveryKindFromJson) {
         "offset": [1.5, -2, 3], "rect": [1, 2, 3, 4], "turn": [0, 0.7071068, 0, 0.7071068],
         "tint": [1, 0.5, 0], "levels": [1, 2, 3], "weights": [0.5, 1.5], "names": ["a", "b"],
         "reward": {"id": "coin", "amount": 100},
-        "rewards": [{"id": "gem", "amount": 1}, {"id": "key"}]
+        "rewards": [{"id": "gem", "amount": 1}, {"id": "key"}], "caps": {"gem": 1, "coin": 5}
     })");
     ASSERT_TRUE(ReadInto(s, json, context));
     EXPECT_TRUE(context.Messages().empty());
@@ -170,6 +173,7 @@ TEST(FieldTable, FillsEveryKindFromJson) {
     ASSERT_EQ(s.rewards.size(), 2u);
     EXPECT_EQ(s.rewards[0].id, "gem");
     EXPECT_EQ(s.rewards[1].amount, 0);  // not named: default
+    EXPECT_EQ(s.caps, (std::map<std::string, int32_t>{{"coin", 5}, {"gem", 1}}));
 }
 
 TEST(FieldTable, WrongTypedValuesNameThePathAndLeaveTheValue) {
@@ -196,6 +200,8 @@ TEST(FieldTable, WrongTypedValuesNameThePathAndLeaveTheValue) {
         {R"({"reward": {"amount": false}})", "Settings.json: $.fields.reward.amount: expected int32"},
         {R"({"rewards": [{"id": "a"}, {"id": 5}]})", "Settings.json: $.fields.rewards[1].id: expected string"},
         {R"({"reward": 3})", "Settings.json: $.fields.reward: expected object"},
+        {R"({"caps": {"coin": "x"}})", "Settings.json: $.fields.caps.coin: expected int32"},
+        {R"({"caps": [1]})", "Settings.json: $.fields.caps: expected object"},
     };
     for (const Case& c : cases) {
         Settings s;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -47,11 +48,13 @@ public:
     std::shared_ptr<Item> noAdsItem;
     std::vector<std::shared_ptr<Item>> items;
     std::shared_ptr<AdsConfig> fallback;
+    std::map<std::string, std::shared_ptr<Item>> itemTable;
     static void DescribeFields(FieldTableBuilder<AdsConfig>& t) {
         t.Field("adsEnabled", &AdsConfig::adsEnabled);
         t.Field("noAdsItem", &AdsConfig::noAdsItem);
         t.Field("items", &AdsConfig::items);
         t.Field("fallback", &AdsConfig::fallback);
+        t.Field("itemTable", &AdsConfig::itemTable);
     }
 };
 
@@ -175,7 +178,7 @@ TEST_F(ResourceCacheTest, AssetReferencesLoadThroughTheCache) {
     Write("Config/Loop.json", R"({"type": "AdsConfig", "fields": {"fallback": "Config/AdsConfig"}})");
     Write("Config/AdsConfig.json", R"({"type": "AdsConfig", "fields": {
         "noAdsItem": "Items/Coin", "items": ["Items/Coin", "Items/Sword", null, "Items/Gone"],
-        "fallback": "Config/Loop"}})");
+        "fallback": "Config/Loop", "itemTable": {"sword": "Items/Sword", "coin": "Items/Coin"}}})");
     ResourceCache cache(root_.string());
     LogCapture capture;
     auto config = cache.Load<AdsConfig>("Config/AdsConfig");
@@ -186,6 +189,9 @@ TEST_F(ResourceCacheTest, AssetReferencesLoadThroughTheCache) {
     EXPECT_EQ(config->items[1]->id, "sword");
     EXPECT_EQ(config->items[2], nullptr);
     EXPECT_EQ(config->items[3], nullptr);
+    ASSERT_EQ(config->itemTable.size(), 2u);
+    EXPECT_EQ(config->itemTable.begin()->first, "coin");  // key order
+    EXPECT_EQ(config->itemTable["sword"], config->items[1]);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, File("Config/AdsConfig.json") +
                                                         ": $.fields.items[3]: asset \"Items/Gone\" not found; the "
                                                         "reference reads as none"));
