@@ -15,7 +15,6 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
-#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <map>

@@ -43,17 +43,12 @@ std::string FirstReason(const FieldReadContext& context) {
     return line.rfind('$', 0) == 0 ? line.substr(1) : line;
 }
 
-}  // namespace
-
-FieldInfo::FieldInfo(std::string name, const FieldOps& ops, Locator locate)
-    : name_(std::move(name)), ops_(&ops), locate_(std::move(locate)) {}
-
-std::string FieldInfo::GetText(const void* object) const { return ops_->toText(Locate(object)); }
-
-bool FieldInfo::SetText(void* object, std::string_view text, std::string* error) const {
+// One edit of one value: reported through `error` rather than the log.
+template <class Apply>
+bool Edit(Apply apply, std::string* error) {
     FieldReadContext context("", "$");
     context.SetLogging(false);
-    if (ops_->fromText(Locate(object), text, context)) {
+    if (apply(context)) {
         return true;
     }
     if (error != nullptr) {
@@ -62,18 +57,21 @@ bool FieldInfo::SetText(void* object, std::string_view text, std::string* error)
     return false;
 }
 
+}  // namespace
+
+FieldInfo::FieldInfo(std::string name, const FieldOps& ops, Locator locate)
+    : name_(std::move(name)), ops_(&ops), locate_(std::move(locate)) {}
+
+std::string FieldInfo::GetText(const void* object) const { return ops_->toText(Locate(object)); }
+
+bool FieldInfo::SetText(void* object, std::string_view text, std::string* error) const {
+    return Edit([&](FieldReadContext& context) { return ops_->fromText(Locate(object), text, context); }, error);
+}
+
 nlohmann::json FieldInfo::GetJson(const void* object) const { return ops_->write(Locate(object)); }
 
 bool FieldInfo::SetJson(void* object, const nlohmann::json& value, std::string* error) const {
-    FieldReadContext context("", "$");
-    context.SetLogging(false);
-    if (ops_->read(Locate(object), value, context)) {
-        return true;
-    }
-    if (error != nullptr) {
-        *error = FirstReason(context);
-    }
-    return false;
+    return Edit([&](FieldReadContext& context) { return ops_->read(Locate(object), value, context); }, error);
 }
 
 const FieldInfo* FieldTable::Find(std::string_view name) const {

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -52,14 +53,25 @@ std::shared_ptr<ObjectTemplate> SceneSystem::FindScene(std::string_view name) co
     return source;
 }
 
-bool SceneSystem::LoadScene(std::string_view name, LoadSceneMode mode) {
+std::optional<SceneSystem::PendingLoad> SceneSystem::MakeLoad(std::string_view name, LoadSceneMode mode) const {
+    std::shared_ptr<ObjectTemplate> source = FindScene(name);
+    if (source == nullptr) {
+        return std::nullopt;
+    }
     PendingLoad load;
-    load.source = FindScene(name);
-    if (load.source == nullptr) {
+    load.name = std::string(name);
+    load.source = std::move(source);
+    load.mode = mode;
+    load.requestFrame = Time::FrameCount();
+    return load;
+}
+
+bool SceneSystem::LoadScene(std::string_view name, LoadSceneMode mode) {
+    std::optional<PendingLoad> made = MakeLoad(name, mode);
+    if (!made) {
         return false;
     }
-    load.name = std::string(name);
-    load.mode = mode;
+    PendingLoad& load = *made;
     if (runtime_.Loop().InFrame()) {
         // Objects of the frame's phases must not vanish under them: activate at the end of this frame.
         dueLoads_.push_back(std::move(load));
@@ -70,17 +82,13 @@ bool SceneSystem::LoadScene(std::string_view name, LoadSceneMode mode) {
 }
 
 std::shared_ptr<AsyncOperation> SceneSystem::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-    PendingLoad load;
-    load.source = FindScene(name);
-    if (load.source == nullptr) {
+    std::optional<PendingLoad> made = MakeLoad(name, mode);
+    if (!made) {
         return nullptr;
     }
-    load.name = std::string(name);
-    load.mode = mode;
-    load.operation = std::make_shared<AsyncOperation>();
-    load.requestFrame = Time::FrameCount();
-    std::shared_ptr<AsyncOperation> operation = load.operation;
-    asyncLoads_.push_back(std::move(load));
+    made->operation = std::make_shared<AsyncOperation>();
+    std::shared_ptr<AsyncOperation> operation = made->operation;
+    asyncLoads_.push_back(std::move(*made));
     return operation;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,8 @@ private:
     };
 
     std::shared_ptr<ObjectTemplate> FindScene(std::string_view name) const;
+    // A load of the named scene (its file already read), or none (logged).
+    std::optional<PendingLoad> MakeLoad(std::string_view name, LoadSceneMode mode) const;
     void EndOfFrame();
     void Activate(const PendingLoad& load);
     // Destroys the scene's roots at once; the active scene moves to the first loaded one when asked.
