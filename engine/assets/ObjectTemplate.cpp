@@ -10,6 +10,8 @@ namespace Engine {
 namespace {
 
 constexpr int kLayerCount = 32;
+// Deeper trees are refused rather than risking the stack on a hostile file.
+constexpr int kMaxDepth = 256;
 
 void WarnUnknownKeys(const nlohmann::json& json, std::initializer_list<std::string_view> known,
                      FieldReadContext& context) {
@@ -83,7 +85,7 @@ bool ObjectTemplate::ReadDocument(const nlohmann::json& document, FieldReadConte
         roots_.emplace_back();
         roots_.back().name = Name().empty() ? std::string("GameObject") : Name();
         roots_.back().jsonPath = context.Path();
-        ok = ReadNode(*root, roots_.back(), context);
+        ok = ReadNode(*root, roots_.back(), context, 1);
     } else {
         auto scope = context.Key("roots");
         if (!roots->is_array()) {
@@ -94,7 +96,7 @@ bool ObjectTemplate::ReadDocument(const nlohmann::json& document, FieldReadConte
         for (size_t i = 0; i < roots->size(); ++i) {
             auto indexScope = context.Index(i);
             roots_[i].jsonPath = context.Path();
-            ok = ReadNode((*roots)[i], roots_[i], context) && ok;
+            ok = ReadNode((*roots)[i], roots_[i], context, 1) && ok;
         }
     }
     if (!ok) {
@@ -111,7 +113,11 @@ bool ObjectTemplate::ReadDocument(const nlohmann::json& document, FieldReadConte
     return CheckFields(context);
 }
 
-bool ObjectTemplate::ReadNode(const nlohmann::json& json, Node& node, FieldReadContext& context) {
+bool ObjectTemplate::ReadNode(const nlohmann::json& json, Node& node, FieldReadContext& context, int depth) {
+    if (depth > kMaxDepth) {
+        context.Error("objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return false;
+    }
     if (!json.is_object()) {
         context.Error("expected object");
         return false;
@@ -205,7 +211,7 @@ bool ObjectTemplate::ReadNode(const nlohmann::json& json, Node& node, FieldReadC
             for (size_t i = 0; i < children->size(); ++i) {
                 auto indexScope = context.Index(i);
                 node.children[i].jsonPath = context.Path();
-                ok = ReadNode((*children)[i], node.children[i], context) && ok;
+                ok = ReadNode((*children)[i], node.children[i], context, depth + 1) && ok;
             }
         }
     }

@@ -87,7 +87,7 @@ public:
     const ComponentNode& ComponentAt(int index) const { return *components_[static_cast<size_t>(index)]; }
 
 private:
-    bool ReadNode(const nlohmann::json& json, Node& node, FieldReadContext& context);
+    bool ReadNode(const nlohmann::json& json, Node& node, FieldReadContext& context, int depth);
     void Index(Node& node);
     bool CheckFields(FieldReadContext& context);
 

@@ -216,6 +216,21 @@ TEST_F(InstantiateTest, MalformedTemplatesNameTheFileAndPath) {
     }
 }
 
+TEST_F(InstantiateTest, RefusesTreesNestedTooDeep) {
+    std::string text = R"({"root": )";
+    for (int i = 0; i < 300; ++i) {
+        text += R"({"children": [)";
+    }
+    text += "{}";
+    for (int i = 0; i < 300; ++i) {
+        text += "]}";
+    }
+    text += "}";
+    LogCapture capture;
+    EXPECT_EQ(Parse(text.c_str()), nullptr);
+    EXPECT_TRUE(capture.ContainsFragment(": objects are nested deeper than 256 levels"));
+}
+
 TEST_F(InstantiateTest, ComponentReferenceToAnObjectWithoutThatComponentWarns) {
     auto loose = Parse(R"({"root": {"components": [{"type": "Spawner", "fields": {"marker": "Squad/Empty"}}],
                            "children": [{"name": "Empty"}]}})");
