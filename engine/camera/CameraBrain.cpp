@@ -33,7 +33,8 @@ std::optional<CameraBrain::BlendInfo> CameraBrain::ActiveBlend() const {
     info.to = active_.Get();
     info.definition = blend_->definition;
     info.elapsedSec = static_cast<float>(blend_->elapsedSec);
-    info.weight = blend_->definition.Weight(static_cast<float>(blend_->elapsedSec / blend_->definition.timeSec));
+    info.weight =
+        blend_->definition.Weight(static_cast<float>(blend_->elapsedSec / blend_->definition.timeSec));
     return info;
 }
 
@@ -65,7 +66,8 @@ void CameraBrain::LateUpdate() {
 
 VirtualCamera* CameraBrain::ChooseCamera() const {
     Runtime* runtime = OwnerRuntime();
-    VirtualCameraRegistry* registry = runtime == nullptr ? nullptr : runtime->FindService<VirtualCameraRegistry>();
+    VirtualCameraRegistry* registry =
+        runtime == nullptr ? nullptr : runtime->FindService<VirtualCameraRegistry>();
     if (registry == nullptr) {
         return nullptr;
     }
@@ -171,8 +173,9 @@ void CameraBrain::UpdateBrain(float deltaSec) {
         blendComplete.Invoke(live, from);
         return;
     }
-    output_ = CameraState::Lerp(blend.fromState, target,
-                                blend.definition.Weight(static_cast<float>(blend.elapsedSec / blend.definition.timeSec)));
+    output_ = CameraState::Lerp(
+        blend.fromState, target,
+        blend.definition.Weight(static_cast<float>(blend.elapsedSec / blend.definition.timeSec)));
     hasOutput_ = true;
     Apply();
 }

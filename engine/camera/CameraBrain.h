@@ -24,7 +24,8 @@ namespace Engine {
 //      view starts from the picture on screen (the outgoing camera, which keeps moving while it is live, or
 //      the frozen picture of a blend that was cut short);
 //   3. advances a running blend by the update's time (not on the update that started it); on the update where
-//      it reaches its length the incoming picture is shown, the blend ends and blendComplete(to, from) is raised;
+//      it reaches its length the incoming picture is shown, the blend ends and blendComplete(to, from) is
+//      raised;
 //   4. writes the picture to its object's transform and to the RenderCamera's field of view.
 // Without any live camera the last picture stays.
 class CameraBrain final : public Behaviour {

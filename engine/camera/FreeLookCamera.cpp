@@ -30,12 +30,14 @@ FreeLookOrbit FreeLookCamera::OrbitAt(float yValue) const {
     const FreeLookOrbit& low = y < 0.5f ? bottomRig : middleRig;
     const FreeLookOrbit& high = y < 0.5f ? middleRig : topRig;
     const float t = y < 0.5f ? y * 2.0f : (y - 0.5f) * 2.0f;
-    return {MathUtil::LerpUnclamped(low.height, high.height, t), MathUtil::LerpUnclamped(low.radius, high.radius, t)};
+    return {MathUtil::LerpUnclamped(low.height, high.height, t),
+            MathUtil::LerpUnclamped(low.radius, high.radius, t)};
 }
 
 glm::vec3 FreeLookCamera::FollowPosition(const Transform& target) const {
     const FreeLookOrbit orbit = OrbitAt(yAxisValue);
-    const glm::vec3 offset = MathUtil::AngleAxis(xAxisValue, MathUtil::kUp) * glm::vec3(0.0f, orbit.height, -orbit.radius);
+    const glm::vec3 offset =
+        MathUtil::AngleAxis(xAxisValue, MathUtil::kUp) * glm::vec3(0.0f, orbit.height, -orbit.radius);
     return TargetPoint(target) + offset;
 }
 

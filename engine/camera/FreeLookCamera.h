@@ -14,8 +14,8 @@ struct FreeLookOrbit {
 
 // A virtual camera that orbits its follow target. `xAxisValue` is the angle round the target in degrees
 // (0: behind it on the world's -z side, positive turning right); `yAxisValue` (0..1) picks the height between
-// the bottom orbit (0), the middle orbit (0.5) and the top orbit (1), blending height and radius between them.
-// The look-at target and the lens act as for every virtual camera.
+// the bottom orbit (0), the middle orbit (0.5) and the top orbit (1), blending height and radius between
+// them. The look-at target and the lens act as for every virtual camera.
 class FreeLookCamera final : public VirtualCamera {
     ENGINE_COMPONENT(FreeLookCamera)
 

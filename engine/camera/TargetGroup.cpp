@@ -13,7 +13,9 @@ namespace {
 
 [[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<TargetGroup>(), true);
 
-bool Counts(const TargetGroup::Member& member) { return member.weight > 0.0f && member.target; }
+bool Counts(const TargetGroup::Member& member) {
+    return member.weight > 0.0f && member.target;
+}
 
 }  // namespace
 
@@ -23,7 +25,9 @@ void TargetGroup::Member::DescribeFields(FieldTableBuilder<Member>& t) {
     t.Field("radius", &Member::radius);
 }
 
-void TargetGroup::DescribeFields(FieldTableBuilder<TargetGroup>& t) { t.Field("targets", &TargetGroup::targets); }
+void TargetGroup::DescribeFields(FieldTableBuilder<TargetGroup>& t) {
+    t.Field("targets", &TargetGroup::targets);
+}
 
 void TargetGroup::AddMember(Transform* target, float weight, float radius) {
     if (target == nullptr) {
@@ -53,7 +57,9 @@ int TargetGroup::FindMember(const Transform* target) const {
     return -1;
 }
 
-bool TargetGroup::IsEmpty() const { return std::none_of(targets.begin(), targets.end(), Counts); }
+bool TargetGroup::IsEmpty() const {
+    return std::none_of(targets.begin(), targets.end(), Counts);
+}
 
 TargetGroup::GroupBounds TargetGroup::BoundingBox() const {
     GroupBounds bounds;

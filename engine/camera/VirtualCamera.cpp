@@ -87,7 +87,8 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() {
     if (Runtime* runtime = OwnerRuntime(); runtime != nullptr) {
-        if (VirtualCameraRegistry* registry = runtime->FindService<VirtualCameraRegistry>(); registry != nullptr) {
+        if (VirtualCameraRegistry* registry = runtime->FindService<VirtualCameraRegistry>();
+            registry != nullptr) {
             registry->Unregister(*this);
         }
     }

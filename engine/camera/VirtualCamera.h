@@ -22,10 +22,10 @@ struct LensSettings {
 // the brain shows the candidate with the highest priority (the latest activated wins a tie).
 //
 // Its picture: with a follow target, the position is the target's point plus `followOffset` turned with the
-// target's heading (its forward direction on the ground plane); without one, the camera object's own position.
-// With a look-at target the camera faces the target's point; without one it keeps its object's rotation.
-// A target that carries a TargetGroup stands for the group's centre. The computed pose is written to the
-// camera's object, so the object always shows where the view is.
+// target's heading (its forward direction on the ground plane); without one, the camera object's own
+// position. With a look-at target the camera faces the target's point; without one it keeps its object's
+// rotation. A target that carries a TargetGroup stands for the group's centre. The computed pose is written
+// to the camera's object, so the object always shows where the view is.
 class VirtualCamera : public Behaviour {
     ENGINE_COMPONENT(VirtualCamera)
 

@@ -24,9 +24,9 @@ void AimReticle::DescribeFields(FieldTableBuilder<AimReticle>& t) {
 void AimReticle::Update() {
     const float limit = std::max(0.0f, maxRadius);
     const float radius = std::isfinite(currentRadius) ? std::clamp(currentRadius, 0.0f, limit) : GoalRadius();
-    currentRadius = MathUtil::SmoothDamp(radius, std::clamp(GoalRadius(), 0.0f, limit), radiusVelocity_,
-                                         std::max(1e-4f, smoothTimeSec), MathUtil::kInfinity,
-                                         Time::UnscaledDeltaTime());
+    currentRadius =
+        MathUtil::SmoothDamp(radius, std::clamp(GoalRadius(), 0.0f, limit), radiusVelocity_,
+                             std::max(1e-4f, smoothTimeSec), MathUtil::kInfinity, Time::UnscaledDeltaTime());
 }
 
 }  // namespace Engine

@@ -18,8 +18,9 @@ enum class ReticleFocus {
 template <>
 struct EnumTraits<ReticleFocus> {
     static constexpr EnumEntry<ReticleFocus> kEntries[] = {
-        {ReticleFocus::Enemy, "Enemy"},   {ReticleFocus::Explosion, "Explosion"}, {ReticleFocus::Trap, "Trap"},
-        {ReticleFocus::Neutral, "Neutral"}, {ReticleFocus::Ally, "Ally"},
+        {ReticleFocus::Enemy, "Enemy"}, {ReticleFocus::Explosion, "Explosion"},
+        {ReticleFocus::Trap, "Trap"},   {ReticleFocus::Neutral, "Neutral"},
+        {ReticleFocus::Ally, "Ally"},
     };
 };
 

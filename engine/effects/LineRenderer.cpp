@@ -14,8 +14,8 @@ namespace {
 [[maybe_unused]] const bool kRegistered = (ComponentRegistry::Register<LineRenderer>(), true);
 
 void ReportIndex(const LineRenderer& line, int index) {
-    Log::Error("LineRenderer on \"" + line.gameObject().Name() + "\": no point " + std::to_string(index) + " of " +
-               std::to_string(line.positionCount()));
+    Log::Error("LineRenderer on \"" + line.gameObject().Name() + "\": no point " + std::to_string(index) +
+               " of " + std::to_string(line.positionCount()));
 }
 
 }  // namespace
@@ -31,7 +31,9 @@ void LineRenderer::DescribeFields(FieldTableBuilder<LineRenderer>& t) {
     t.Field("positions", &LineRenderer::positions_);
 }
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(count > 0 ? static_cast<size_t>(count) : 0u); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(count > 0 ? static_cast<size_t>(count) : 0u);
+}
 
 void LineRenderer::SetPosition(int index, glm::vec3 position) {
     if (index < 0 || index >= positionCount()) {

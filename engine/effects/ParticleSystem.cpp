@@ -111,10 +111,13 @@ void ParticleSystem::PauseSelf() {
     }
 }
 
-void ParticleSystem::ClearSelf() { anyParticles_ = false; }
+void ParticleSystem::ClearSelf() {
+    anyParticles_ = false;
+}
 
 bool ParticleSystem::HasParticles() const {
-    return anyParticles_ && elapsedSec_ < lastEmissionSec_ + static_cast<double>(std::max(0.0f, startLifetime));
+    return anyParticles_ &&
+           elapsedSec_ < lastEmissionSec_ + static_cast<double>(std::max(0.0f, startLifetime));
 }
 
 void ParticleSystem::OnEnable() {

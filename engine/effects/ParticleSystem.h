@@ -69,7 +69,7 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     bool emitting_ = false;
-    double elapsedSec_ = 0.0;      // since the last Play from a stopped state
+    double elapsedSec_ = 0.0;       // since the last Play from a stopped state
     double lastEmissionSec_ = 0.0;  // when the youngest particle was made
     bool anyParticles_ = false;     // something was made since the last clear
 };

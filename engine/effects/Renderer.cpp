@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-void Renderer::DescribeFields(FieldTableBuilder<Renderer>& t) { t.Field("sharedMaterial", &Renderer::sharedMaterial); }
+void Renderer::DescribeFields(FieldTableBuilder<Renderer>& t) {
+    t.Field("sharedMaterial", &Renderer::sharedMaterial);
+}
 
 Material* Renderer::material() {
     // A new shared material assigned since the copy was made starts a new copy, as the drawn one changed.

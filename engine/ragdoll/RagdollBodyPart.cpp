@@ -16,15 +16,21 @@ void RagdollBodyPart::DescribeFields(FieldTableBuilder<RagdollBodyPart>& t) {
     t.Field("bodyPart", &RagdollBodyPart::bodyPart);
 }
 
-RagdollManager* RagdollBodyPart::Manager() const { return GetComponentInParent<RagdollManager>(true); }
+RagdollManager* RagdollBodyPart::Manager() const {
+    return GetComponentInParent<RagdollManager>(true);
+}
 
 int RagdollBodyPart::Index() const {
     RagdollManager* manager = Manager();
     return manager == nullptr ? -1 : manager->IndexOf(*this);
 }
 
-Rigidbody* RagdollBodyPart::Body() const { return GetComponent<Rigidbody>(); }
+Rigidbody* RagdollBodyPart::Body() const {
+    return GetComponent<Rigidbody>();
+}
 
-Collider* RagdollBodyPart::PartCollider() const { return GetComponent<Collider>(); }
+Collider* RagdollBodyPart::PartCollider() const {
+    return GetComponent<Collider>();
+}
 
 }  // namespace Engine

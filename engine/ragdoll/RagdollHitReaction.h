@@ -6,9 +6,9 @@
 
 namespace Engine {
 
-// One hit taken by a ragdoll, as recorded: which part, the impulse, its direction (unit length, zero for a zero
-// impulse), when (scaled game time) and whether it threw the whole body (a full ragdoll) or only made the
-// animated body react.
+// One hit taken by a ragdoll, as recorded: which part, the impulse, its direction (unit length, zero for a
+// zero impulse), when (scaled game time) and whether it threw the whole body (a full ragdoll) or only made
+// the animated body react.
 struct RagdollHitReaction {
     int partIndex = -1;
     BodyPart bodyPart = BodyPart::Spine;

@@ -91,8 +91,10 @@ bool RagdollManager::Record(int partIndex, glm::vec3 impulse, bool fullRagdoll) 
     if (!partsFound_) {
         RefreshParts();
     }
-    if (partIndex < 0 || partIndex >= static_cast<int>(partHandles_.size()) || !partHandles_[static_cast<size_t>(partIndex)]) {
-        Log::Error("RagdollManager on \"" + gameObject().Name() + "\": no body part " + std::to_string(partIndex));
+    if (partIndex < 0 || partIndex >= static_cast<int>(partHandles_.size()) ||
+        !partHandles_[static_cast<size_t>(partIndex)]) {
+        Log::Error("RagdollManager on \"" + gameObject().Name() + "\": no body part " +
+                   std::to_string(partIndex));
         return false;
     }
     RagdollHitReaction reaction;
@@ -165,7 +167,8 @@ void RagdollManager::BlendToAnimation() {
     blendStartPoses_.clear();
     for (const Handle<RagdollBodyPart>& handle : partHandles_) {
         if (const RagdollBodyPart* part = handle.Get(); part != nullptr) {
-            blendStartPoses_.push_back({part->transform().localPosition(), part->transform().localRotation()});
+            blendStartPoses_.push_back(
+                {part->transform().localPosition(), part->transform().localRotation()});
         } else {
             blendStartPoses_.push_back({});
         }
@@ -195,11 +198,14 @@ void RagdollManager::Update() {
         blendElapsedSec_ += deltaSec;
         const bool done = !(blendTimeSec > 0.0f) || blendElapsedSec_ + kTimeTolerance >= blendTimeSec;
         const float weight = done ? 1.0f : static_cast<float>(blendElapsedSec_ / blendTimeSec);
-        for (size_t i = 0; i < partHandles_.size() && i < blendStartPoses_.size() && i < animatedPoses_.size(); ++i) {
+        for (size_t i = 0;
+             i < partHandles_.size() && i < blendStartPoses_.size() && i < animatedPoses_.size(); ++i) {
             if (RagdollBodyPart* part = partHandles_[i].Get(); part != nullptr) {
                 Transform& t = part->transform();
-                t.SetLocalPosition(MathUtil::Lerp(blendStartPoses_[i].localPosition, animatedPoses_[i].localPosition, weight));
-                t.SetLocalRotation(MathUtil::Slerp(blendStartPoses_[i].localRotation, animatedPoses_[i].localRotation, weight));
+                t.SetLocalPosition(MathUtil::Lerp(blendStartPoses_[i].localPosition,
+                                                  animatedPoses_[i].localPosition, weight));
+                t.SetLocalRotation(MathUtil::Slerp(blendStartPoses_[i].localRotation,
+                                                   animatedPoses_[i].localRotation, weight));
             }
         }
         if (done) {

@@ -104,7 +104,8 @@ void SplineFollower::ResetToStart() {
 
 void SplineFollower::SetCurrentPoint(int index) {
     if (index < 0 || index >= static_cast<int>(points_.size())) {
-        Log::Error("SplineFollower on \"" + gameObject().Name() + "\": the path has no point " + std::to_string(index));
+        Log::Error("SplineFollower on \"" + gameObject().Name() + "\": the path has no point " +
+                   std::to_string(index));
         return;
     }
     ++generation_;

@@ -17,7 +17,9 @@
 namespace Engine {
 namespace {
 
-std::string NameOf(const VirtualCamera* camera) { return camera == nullptr ? "none" : camera->gameObject().Name(); }
+std::string NameOf(const VirtualCamera* camera) {
+    return camera == nullptr ? "none" : camera->gameObject().Name();
+}
 
 // A brain on a render camera and views standing still at x = 0, 10, 20...; frames of 0.25 s.
 class CameraBrainTest : public ::testing::Test {
@@ -31,10 +33,12 @@ protected:
         settings->defaultBlend = {CameraBlendStyle::Linear, 1.0f};
         brain->blendSettings = settings;
         brain->cameraActivated.AddListener([this](VirtualCamera* to, VirtualCamera* from) {
-            events.push_back("activated " + NameOf(to) + " from " + NameOf(from) + " at " + std::to_string(Frame()));
+            events.push_back("activated " + NameOf(to) + " from " + NameOf(from) + " at " +
+                             std::to_string(Frame()));
         });
         brain->blendComplete.AddListener([this](VirtualCamera* to, VirtualCamera* from) {
-            events.push_back("complete " + NameOf(to) + " from " + NameOf(from) + " at " + std::to_string(Frame()));
+            events.push_back("complete " + NameOf(to) + " from " + NameOf(from) + " at " +
+                             std::to_string(Frame()));
         });
     }
 
@@ -103,13 +107,14 @@ struct BlendCase {
 
 TEST_F(CameraBrainTest, BlendsPositionAndFieldOfViewOverTheBlendTime) {
     const std::vector<BlendCase> cases = {
-        {CameraBlendStyle::Linear, 0, 0.0f},      {CameraBlendStyle::Linear, 1, 0.25f},
-        {CameraBlendStyle::Linear, 2, 0.5f},      {CameraBlendStyle::Linear, 3, 0.75f},
+        {CameraBlendStyle::Linear, 0, 0.0f},        {CameraBlendStyle::Linear, 1, 0.25f},
+        {CameraBlendStyle::Linear, 2, 0.5f},        {CameraBlendStyle::Linear, 3, 0.75f},
         {CameraBlendStyle::EaseInOut, 1, 0.15625f}, {CameraBlendStyle::EaseInOut, 2, 0.5f},
         {CameraBlendStyle::EaseInOut, 3, 0.84375f},
     };
     for (const BlendCase& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.style)) + " after " + std::to_string(c.framesAfterStart));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.style)) + " after " +
+                     std::to_string(c.framesAfterStart));
         settings->defaultBlend = {c.style, 1.0f};
         VirtualCamera* from = MakeView("From", 0, 1, 60.0f);
         StepFrames(1);

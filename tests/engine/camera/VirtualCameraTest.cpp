@@ -61,12 +61,12 @@ TEST_F(VirtualCameraTest, FreeLookOrbitsByItsAxisValues) {
     camera->follow = &target;
     target.SetPosition({0, 1, 0});
     const std::vector<OrbitCase> cases = {
-        {0, 1, {0, 4.5f, -1.75f}},     // top orbit, behind
-        {0, 0.5f, {0, 2.5f, -3}},      // middle
-        {0, 0, {0, 0.4f, -1.3f}},      // bottom
+        {0, 1, {0, 4.5f, -1.75f}},       // top orbit, behind
+        {0, 0.5f, {0, 2.5f, -3}},        // middle
+        {0, 0, {0, 0.4f, -1.3f}},        // bottom
         {0, 0.25f, {0, 1.45f, -2.15f}},  // half way between bottom and middle
-        {90, 0.5f, {-3, 2.5f, 0}},     // a quarter turn round
-        {0, 7, {0, 4.5f, -1.75f}},     // held at the top
+        {90, 0.5f, {-3, 2.5f, 0}},       // a quarter turn round
+        {0, 7, {0, 4.5f, -1.75f}},       // held at the top
     };
     for (const OrbitCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.xAxis) + ", " + std::to_string(c.yAxis));

@@ -21,8 +21,9 @@ TEST(LineRendererTest, KeepsItsPointsAndReportsBadIndices) {
     LogCapture log;
     line->SetPosition(2, {1, 1, 1});
     EXPECT_EQ(line->GetPosition(-1), glm::vec3(0.0f));
-    EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{"LineRenderer on \"Trace\": no point 2 of 2",
-                                                                   "LineRenderer on \"Trace\": no point -1 of 2"}));
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              (std::vector<std::string>{"LineRenderer on \"Trace\": no point 2 of 2",
+                                        "LineRenderer on \"Trace\": no point -1 of 2"}));
     line->SetPositionCount(-4);
     EXPECT_EQ(line->positionCount(), 0);
 }

@@ -29,8 +29,8 @@ RuntimeOptions Options() {
     return options;
 }
 
-// An enemy at the origin with two parts: hips (a box at y 1) and, under them, the head (a ball at y 3, clear of
-// the hips). Nothing else is in the world; frames of 0.02 s run one physics step each.
+// An enemy at the origin with two parts: hips (a box at y 1) and, under them, the head (a ball at y 3, clear
+// of the hips). Nothing else is in the world; frames of 0.02 s run one physics step each.
 class RagdollManagerTest : public ::testing::Test {
 protected:
     RagdollManagerTest() {

@@ -59,9 +59,11 @@ TEST_F(SplineFollowerTest, RaisesPointZeroAtOnceThenEachWaypointAndTheEnd) {
     // Entries are shared: a listener added to the list's entry after the hand-over still hears the follower.
     const auto held = follower->events;
     for (int i = 0; i < 3; ++i) {
-        held[static_cast<size_t>(i)]->AddListener([&order, i] { order.push_back("event " + std::to_string(i)); });
+        held[static_cast<size_t>(i)]->AddListener(
+            [&order, i] { order.push_back("event " + std::to_string(i)); });
     }
-    follower->waypointReached.AddListener([&order](int i) { order.push_back("reached " + std::to_string(i)); });
+    follower->waypointReached.AddListener(
+        [&order](int i) { order.push_back("reached " + std::to_string(i)); });
 
     follower->SetPath(path);
     EXPECT_EQ(reached, std::vector<int>{0});
