@@ -1,1 +1,0 @@
-namespace Sdk { int LayerAnchor() { return 0; } }
