@@ -23,7 +23,11 @@ namespace {
 // Loops crossed in one update are capped so that a huge step cannot stall the frame.
 constexpr int kMaxLoopsPerUpdate = 64;
 
-std::string IdText(int id) { return "#" + std::to_string(id); }
+std::string IdText(int id) {
+    std::string text = std::to_string(id);
+    text.insert(text.begin(), '#');
+    return text;
+}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 
 namespace Engine::UI {
@@ -19,6 +20,16 @@ const Canvas* ParentCanvas(const Canvas& canvas) {
 void Canvas::DescribeFields(FieldTableBuilder<Canvas>& t) {
     t.Field("sortingOrder", &Canvas::sortingOrder);
     t.Field("overrideSorting", &Canvas::overrideSorting);
+}
+
+void Canvas::OnEnable() { FitToScreen(); }
+
+void Canvas::FitToScreen() {
+    if (!IsRootCanvas()) {
+        return;
+    }
+    const RectTransform::Placement placement = RectTransform::PlacementOf(gameObject());
+    transform().SetPosition({placement.pivotOnScreen.x, placement.pivotOnScreen.y, 0.0f});
 }
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }

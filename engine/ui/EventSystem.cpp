@@ -5,10 +5,13 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneRoots.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Touch.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -37,7 +40,42 @@ std::string_view ClickResultName(ClickResult result) {
     return "Unknown";
 }
 
-EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {}
+EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
+    InputSystem& input = runtime_.GetService<InputSystem>();
+    input.SetPointerOverUiQuery([this](glm::vec2 position, int) { return IsPointerOverUI(position); });
+    // After the input system's own frame-start step, so this frame's touches are in place.
+    hookToken_ = runtime_.Loop().AddHook(FramePhase::FrameBegin, [this] { ProcessTouches(); }, 1);
+}
+
+EventSystem::~EventSystem() {
+    runtime_.Loop().RemoveHook(hookToken_);
+    if (InputSystem* input = runtime_.FindService<InputSystem>()) {
+        input->SetPointerOverUiQuery(nullptr);
+    }
+}
+
+void EventSystem::ProcessTouches() {
+    InputSystem* input = runtime_.FindService<InputSystem>();
+    if (input == nullptr) {
+        return;
+    }
+    for (const Touch& touch : input->touches()) {
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                PointerDown(touch.position, touch.fingerId);
+                break;
+            case TouchPhase::Ended:
+                PointerUp(touch.position, touch.fingerId);
+                break;
+            case TouchPhase::Canceled:
+                pressed_.erase(touch.fingerId);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                break;
+        }
+    }
+}
 
 EventSystem& EventSystem::Current() { return Runtime::Current().GetService<EventSystem>(); }
 

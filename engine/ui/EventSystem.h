@@ -41,9 +41,14 @@ std::string_view ClickResultName(ClickResult result);
 //   pressed.
 // - A press selects the control it lands on (a Selectable), or clears the selection when it lands on
 //   anything else; currentSelectedGameObject() tells game code whether the UI holds the input.
+// - Touches reach the UI by themselves: at the start of every frame, after the input state has moved,
+//   each touch that began presses and each touch that ended releases (a canceled one releases nothing).
+//   The input layer's "is the pointer over UI" question is answered by IsPointerOverUI. The event system
+//   is made with the first enabled graphic, so a screen with UI always has one.
 class EventSystem {
 public:
     explicit EventSystem(Runtime& runtime);
+    ~EventSystem();
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
@@ -74,7 +79,11 @@ private:
     void SelectFor(GameObject* handler);
     ClickResult Deliver(GameObject& handler, PointerEventData& eventData);
 
+    // The frame-start step: touches of this frame to presses and releases.
+    void ProcessTouches();
+
     Runtime& runtime_;
+    int hookToken_ = 0;
     Handle<GameObject> selected_;
     std::unordered_map<int, Handle<GameObject>> pressed_;
 };

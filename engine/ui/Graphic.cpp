@@ -1,9 +1,11 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -11,6 +13,12 @@ namespace Engine::UI {
 void Graphic::DescribeFields(FieldTableBuilder<Graphic>& t) {
     t.Field("color", &Graphic::color_);
     t.Field("raycastTarget", &Graphic::raycastTarget_);
+}
+
+void Graphic::OnEnable() {
+    if (Runtime* runtime = OwnerRuntime(); runtime != nullptr && !runtime->IsTearingDown()) {
+        runtime->GetService<EventSystem>();
+    }
 }
 
 Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(true); }

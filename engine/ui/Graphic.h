@@ -31,6 +31,8 @@ public:
 
 protected:
     Graphic() = default;
+    // Makes sure the runtime has its event system (so touches and input queries see this UI).
+    void OnEnable() override;
 
 private:
     Color color_ = Color::kWhite;

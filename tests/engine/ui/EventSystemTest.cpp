@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -198,6 +199,30 @@ TEST_F(EventSystemTest, PressSelectsAControlAndPressingElsewhereClearsIt) {
     events.PointerDown({5.0f, 5.0f});  // nothing at all
     EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
     EXPECT_FALSE(events.IsPointerOverUI({5.0f, 5.0f}));
+}
+
+TEST_F(EventSystemTest, TouchesPressAndReleaseTheUi) {
+    InputSystem& input = runtime.GetService<InputSystem>();
+    input.PressPointer(kOk);
+    runtime.Step();
+    EXPECT_TRUE(clicks.empty());  // a click needs the release
+    EXPECT_TRUE(input.IsPointerOverUi());
+    EXPECT_EQ(events.currentSelectedGameObject(), Find("PopupCanvas/Popup/OkButton"));
+    input.ReleasePointer();
+    runtime.Step();
+    EXPECT_EQ(clicks, std::vector<std::string>{"PopupCanvas/Popup/OkButton"});
+
+    input.BeginTouch(3, kShop);
+    runtime.Step();
+    EXPECT_EQ(events.currentSelectedGameObject(), Find("Canvas/Shop"));
+    input.MoveTouch(3, {5.0f, 5.0f});  // dragged off the button before the release
+    runtime.Step();
+    input.EndTouch(3);
+    runtime.Step();
+    EXPECT_EQ(clicks.size(), 1u);
+    input.MovePointer({5.0f, 5.0f});
+    runtime.Step();
+    EXPECT_FALSE(input.IsPointerOverUi());
 }
 
 // A custom widget taking clicks itself, like the game's lockable buttons.

@@ -30,6 +30,17 @@ TEST_F(RectTransformTest, RootCanvasSpansTheScreen) {
     EXPECT_EQ(canvas->GetComponent<RectTransform>()->ScreenRect(), (Rect{0.0f, 0.0f, 1080.0f, 1920.0f}));
     RenderCamera::SetScreenSize(720, 1280);
     EXPECT_EQ(canvas->GetComponent<RectTransform>()->ScreenRect(), (Rect{0.0f, 0.0f, 720.0f, 1280.0f}));
+    canvas->GetComponent<Canvas>()->FitToScreen();
+    EXPECT_EQ(canvas->transform().position(), glm::vec3(360.0f, 640.0f, 0.0f));
+}
+
+TEST_F(RectTransformTest, WorldPositionUnderARootCanvasIsTheScreenPoint) {
+    EXPECT_EQ(canvas->transform().position(), glm::vec3(540.0f, 960.0f, 0.0f));
+    RectTransform* marker = Child("Marker", &canvas->transform());
+    marker->sizeDelta = {50, 50};
+    marker->transform().SetPosition({100.0f, 200.0f, 0.0f});
+    EXPECT_EQ(marker->ScreenRect(), (Rect{75, 175, 50, 50}));
+    EXPECT_EQ(marker->anchoredPosition(), glm::vec2(-440.0f, -760.0f));
 }
 
 TEST_F(RectTransformTest, AnchorsPivotAndPositionPlaceTheRectangle) {
