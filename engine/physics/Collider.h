@@ -72,6 +72,7 @@ private:
     friend class PhysicsWorld;
 
     PhysicsWorld* world_ = nullptr;
+    const Transform* transform_ = nullptr;  // its object's, cached for the sync's scan
     Rigidbody* body_ = nullptr;       // the body it belongs to, compound child or not
     bool inCompound_ = false;         // a child shape of body_'s compound
     int childIndex_ = -1;

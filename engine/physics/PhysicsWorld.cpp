@@ -440,6 +440,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
         return;
     }
     collider.world_ = this;
+    collider.transform_ = &collider.transform();
     collider.worldIndex_ = colliders_.size();
     colliders_.push_back(&collider);
     Attach(collider);
@@ -482,6 +483,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
         return;
     }
     body.world_ = this;
+    body.transform_ = &body.transform();
     body.worldIndex_ = bodies_.size();
     bodies_.push_back(&body);
     RebuildBody(body);
@@ -839,10 +841,16 @@ void PhysicsWorld::SyncTransforms() {
         return;
     }
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        SyncBody(*bodies_[i]);
+        Rigidbody& body = *bodies_[i];
+        if (body.transform_->Version() != body.syncedVersion_) {
+            SyncBody(body);
+        }
     }
     for (size_t i = 0; i < colliders_.size(); ++i) {
-        SyncCollider(*colliders_[i]);
+        Collider& collider = *colliders_[i];
+        if (collider.transform_->Version() != collider.syncedVersion_) {
+            SyncCollider(collider);
+        }
     }
     syncedChangeCounter_ = TransformChangeCounter();
 }

@@ -108,6 +108,7 @@ private:
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
 
     PhysicsWorld* world_ = nullptr;
+    const Transform* transform_ = nullptr;  // its object's, cached for the sync's scan
     size_t worldIndex_ = 0;
     bool dirty_ = false;                 // waiting in the world's dirty list (membership, flags)
     uint64_t syncedVersion_ = ~uint64_t{0};
