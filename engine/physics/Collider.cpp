@@ -43,29 +43,26 @@ Rigidbody* Collider::attachedRigidbody() const {
     return GetComponentInParent<Rigidbody>();
 }
 
-Bounds Collider::bounds() const {
+PhysicsShape Collider::CurrentShape() const {
     if (world_ != nullptr) {
         world_->SyncTransforms();
+        return worldShape_;
     }
-    PhysicsShape shape = worldShape_;
-    if (world_ == nullptr) {
-        // Out of the world: pose it from the transform now.
-        shape = LocalShape(glm::abs(transform().lossyScale()));
-        glm::quat rotation = transform().rotation();
-        shape.position = transform().position() + rotation * shape.position;
-        shape.rotation = rotation;
-    }
+    // Out of the world: pose it from the transform now.
+    PhysicsShape shape = LocalShape(glm::abs(transform().lossyScale()));
+    glm::quat rotation = transform().rotation();
+    shape.position = transform().position() + rotation * shape.position;
+    shape.rotation = rotation;
+    return shape;
+}
+
+Bounds Collider::bounds() const {
     Bounds result;
-    shape.Bounds(result.min, result.max);
+    CurrentShape().Bounds(result.min, result.max);
     return result;
 }
 
-glm::vec3 Collider::ClosestPoint(glm::vec3 position) const {
-    if (world_ != nullptr) {
-        world_->SyncTransforms();
-    }
-    return worldShape_.ClosestPoint(position);
-}
+glm::vec3 Collider::ClosestPoint(glm::vec3 position) const { return CurrentShape().ClosestPoint(position); }
 
 void Collider::OnEnable() { PhysicsWorld::ForObject(gameObject()).AddCollider(*this); }
 

@@ -71,6 +71,8 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    PhysicsShape CurrentShape() const;
+
     PhysicsWorld* world_ = nullptr;
     const Transform* transform_ = nullptr;  // its object's, cached for the sync's scan
     Rigidbody* body_ = nullptr;       // the body it belongs to, compound child or not

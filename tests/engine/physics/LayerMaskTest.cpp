@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,21 @@ TEST(LayerMaskTest, WithoutARuntimeOnlyTheEngineLayersHaveNames) {
     ASSERT_FALSE(Runtime::HasCurrent());
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
     EXPECT_EQ(LayerMask::NameToLayer("DoubleShot"), -1);
+}
+
+TEST(LayerMaskTest, AMalformedSettingsAssetLeavesTheEngineLayers) {
+    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "physics-settings-malformed";
+    std::filesystem::create_directories(root / "Settings");
+    std::ofstream(root / "Settings" / "Physics.json")
+        << R"({ "type": "PhysicsSettings", "fields": { "layers": "DoubleShot" } })";
+    LogCapture capture;
+    Engine::RuntimeOptions options;
+    options.assetsPath = root.string();
+    Runtime runtime(options);
+    EXPECT_EQ(LayerMask::NameToLayer("DoubleShot"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_TRUE(capture.ContainsFragment("Physics.json"));
+    std::filesystem::remove_all(root);
 }
 
 TEST(LayerMaskTest, AnOverlongLayerListIsCut) {
