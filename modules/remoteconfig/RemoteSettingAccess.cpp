@@ -45,8 +45,8 @@ bool ToDouble(const RemoteValue& value, bool toFloat, double& out) {
 }
 
 std::string Mismatch(const RemoteValue& value, std::string_view fieldType) {
-    return "a " + std::string(Pellmark::KindName(value.Kind())) + " value does not fit a " + std::string(fieldType) +
-           " field";
+    return "a " + std::string(Pellmark::KindName(value.Kind())) + " value does not fit a field of type " +
+           std::string(fieldType);
 }
 
 }  // namespace CorvaneGames::QuellinModule::RemoteSettingAccessDetail

@@ -19,7 +19,7 @@ bool ToInteger(const RemoteValue& value, int64_t min, int64_t max, int64_t& out)
 // a double field, floats (and doubles that are floats) for a float field, integers up to 2^53 (double) or
 // 2^24 (float). False otherwise.
 bool ToDouble(const RemoteValue& value, bool toFloat, double& out);
-// "a <kind> value does not fit a <type> field"
+// "a <kind> value does not fit a field of type <type>"
 std::string Mismatch(const RemoteValue& value, std::string_view fieldType);
 
 template <class M>

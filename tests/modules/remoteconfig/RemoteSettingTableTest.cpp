@@ -168,7 +168,7 @@ TEST(RemoteSettingTableTest, WritesOnlyValuesThatConvertExactly) {
     SampleConfig config;
     std::string error;
     EXPECT_FALSE(Setting("Count").SetValue(&config, RemoteValue(true), &error));
-    EXPECT_EQ(error, "a bool value does not fit a int32 field");
+    EXPECT_EQ(error, "a bool value does not fit a field of type int32");
     ASSERT_TRUE(Setting("Level").SetValue(&config, RemoteValue(int64_t{1})));
     EXPECT_EQ(config.level, Level::Low);
 }
