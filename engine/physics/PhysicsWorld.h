@@ -221,7 +221,7 @@ private:
     bool stepping_ = false;
     bool delivering_ = false;
     int stepCount_ = 0;
-    uint64_t syncedChangeCounter_ = ~uint64_t{0};
+    uint64_t syncedChangeCounter_ = ~uint64_t{0};  // the core's transform change counter at the last sync
 };
 
 }  // namespace Engine
