@@ -107,8 +107,9 @@ void BM_TweenManagerUpdate(benchmark::State& state) {
     std::vector<float> values(static_cast<size_t>(count), 0.0f);
     for (int i = 0; i < count; ++i) {
         float* value = &values[static_cast<size_t>(i)];
-        manager.Add(std::make_shared<ValueTween<float>>([value] { return *value; }, [value](float v) { *value = v; },
-                                                        1.0f, 0.5f))
+        manager
+            .Add(std::make_shared<ValueTween<float>>([value] { return *value; },
+                                                     [value](float v) { *value = v; }, 1.0f, 0.5f))
             .SetLoops(-1, LoopType::Yoyo)
             .SetEase(Ease::InOutSine);
     }

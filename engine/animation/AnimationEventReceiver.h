@@ -40,12 +40,14 @@ protected:
     template <class T>
     void RegisterAnimationEvent(std::string functionName, void (T::*method)(float)) {
         T* self = Self<T>();
-        Add(std::move(functionName), [self, method](const AnimationEvent& e) { (self->*method)(e.floatParameter); });
+        Add(std::move(functionName),
+            [self, method](const AnimationEvent& e) { (self->*method)(e.floatParameter); });
     }
     template <class T>
     void RegisterAnimationEvent(std::string functionName, void (T::*method)(int)) {
         T* self = Self<T>();
-        Add(std::move(functionName), [self, method](const AnimationEvent& e) { (self->*method)(e.intParameter); });
+        Add(std::move(functionName),
+            [self, method](const AnimationEvent& e) { (self->*method)(e.intParameter); });
     }
     template <class T>
     void RegisterAnimationEvent(std::string functionName, void (T::*method)(const std::string&)) {
@@ -64,7 +66,8 @@ private:
 
     template <class T>
     T* Self() {
-        static_assert(std::is_base_of_v<AnimationEventReceiver, T>, "the handler's class must be the receiver");
+        static_assert(std::is_base_of_v<AnimationEventReceiver, T>,
+                      "the handler's class must be the receiver");
         return static_cast<T*>(this);
     }
     // A second registration under one name replaces the first.

@@ -53,11 +53,17 @@ void Animator::SetController(std::shared_ptr<AnimatorController> newController) 
     Bind();
 }
 
-void Animator::Rebind() { Bind(); }
+void Animator::Rebind() {
+    Bind();
+}
 
-bool Animator::HasController() const { return bound_ != nullptr || controller != nullptr; }
+bool Animator::HasController() const {
+    return bound_ != nullptr || controller != nullptr;
+}
 
-void Animator::Awake() { Bind(); }
+void Animator::Awake() {
+    Bind();
+}
 
 void Animator::OnEnable() {
     if (!inSystem_ && OwnerRuntime() != nullptr) {
@@ -131,7 +137,8 @@ void Animator::WarnNoController() const {
 
 // --- parameters ---------------------------------------------------------------------------------
 
-Animator::Parameter* Animator::FindParameter(int id, AnimatorParameterType type, std::string_view nameForLog) {
+Animator::Parameter* Animator::FindParameter(int id, AnimatorParameterType type,
+                                             std::string_view nameForLog) {
     return const_cast<Parameter*>(std::as_const(*this).FindParameter(id, type, nameForLog));
 }
 
@@ -243,7 +250,9 @@ bool Animator::HasParameter(std::string_view name) const {
 
 // --- states ---------------------------------------------------------------------------------------
 
-int Animator::LayerCount() const { return static_cast<int>(layers_.size()); }
+int Animator::LayerCount() const {
+    return static_cast<int>(layers_.size());
+}
 
 int Animator::ResolveLayer(int stateHash, int layer, std::string_view nameForLog) const {
     if (layer >= 0) {
@@ -316,7 +325,9 @@ void Animator::PlayResolved(int layer, int state, float normalizedTime) {
         return;
     }
     l.state = state;
-    l.timeSec = std::isfinite(normalizedTime) && normalizedTime > 0.0f ? normalizedTime * StateLength(layer, state) : 0.0;
+    l.timeSec = std::isfinite(normalizedTime) && normalizedTime > 0.0f
+                    ? normalizedTime * StateLength(layer, state)
+                    : 0.0;
     l.fresh = true;
 }
 
@@ -540,10 +551,11 @@ void Animator::Advance(float deltaSec) {
     for (int layer = 0; layer < LayerCount(); ++layer) {
         LayerState& l = layers_[layer];
         const double fromNormalized = l.timeSec / StateLength(layer, l.state);
-        AdvanceState(layer, l.state, l.timeSec, l.fresh, dt * std::max(0.0, StateSpeed(layer, l.state)), events);
+        AdvanceState(layer, l.state, l.timeSec, l.fresh, dt * std::max(0.0, StateSpeed(layer, l.state)),
+                     events);
         if (l.next >= 0) {
-            AdvanceState(layer, l.next, l.nextTimeSec, l.nextFresh, dt * std::max(0.0, StateSpeed(layer, l.next)),
-                         events);
+            AdvanceState(layer, l.next, l.nextTimeSec, l.nextFresh,
+                         dt * std::max(0.0, StateSpeed(layer, l.next)), events);
             l.fadeElapsedSec += dt;
             if (l.fadeElapsedSec >= l.fadeSec) {
                 l.state = l.next;
@@ -562,7 +574,8 @@ void Animator::Advance(float deltaSec) {
     }
 }
 
-void Animator::Dispatch(const std::shared_ptr<AnimatorController>& playing, const std::vector<PendingEvent>& events) {
+void Animator::Dispatch(const std::shared_ptr<AnimatorController>& playing,
+                        const std::vector<PendingEvent>& events) {
     Handle<Animator> self(this);
     for (const PendingEvent& pending : events) {
         if (!self || !gameObject().ActiveInHierarchy()) {
@@ -602,8 +615,8 @@ void Animator::Dispatch(const std::shared_ptr<AnimatorController>& playing, cons
             }
         }
         if (!handled) {
-            Log::Error("AnimationEvent '" + data.functionName + "' on state '" + state.name + "' of '" + Name() +
-                       "' has no receiver");
+            Log::Error("AnimationEvent '" + data.functionName + "' on state '" + state.name + "' of '" +
+                       Name() + "' has no receiver");
         }
     }
 }

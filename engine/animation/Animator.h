@@ -63,7 +63,8 @@ class Animator final : public Behaviour {
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
     void Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime);
     // Fades to a state over `durationSec` seconds; the current state stays current until the fade ends.
-    void CrossFade(std::string_view stateName, float durationSec, int layer = -1, float normalizedTime = 0.0f);
+    void CrossFade(std::string_view stateName, float durationSec, int layer = -1,
+                   float normalizedTime = 0.0f);
     void CrossFade(int stateHash, float durationSec, int layer = -1, float normalizedTime = 0.0f);
 
     void SetTrigger(std::string_view name);
@@ -138,7 +139,8 @@ private:
     bool ConditionsHold(const AnimatorController::Transition& transition) const;
     void StartTransition(int layer, const AnimatorController::Transition& transition);
     AnimatorStateInfo Info(int layer, int state, double timeSec) const;
-    void Dispatch(const std::shared_ptr<AnimatorController>& playing, const std::vector<PendingEvent>& events);
+    void Dispatch(const std::shared_ptr<AnimatorController>& playing,
+                  const std::vector<PendingEvent>& events);
 
     std::shared_ptr<AnimatorController> bound_;
     std::vector<Parameter> parameters_;

@@ -193,9 +193,10 @@ bool AnimatorController::Build(FieldReadContext& context) {
                 for (size_t ei = 0; ei < stateData.events.size(); ++ei) {
                     state.eventOrder.push_back(static_cast<int>(ei));
                 }
-                std::stable_sort(state.eventOrder.begin(), state.eventOrder.end(), [&stateData](int a, int b) {
-                    return stateData.events[a].time < stateData.events[b].time;
-                });
+                std::stable_sort(state.eventOrder.begin(), state.eventOrder.end(),
+                                 [&stateData](int a, int b) {
+                                     return stateData.events[a].time < stateData.events[b].time;
+                                 });
                 layer.states.push_back(std::move(state));
             }
         }
@@ -261,7 +262,8 @@ bool AnimatorController::Build(FieldReadContext& context) {
                                       "'");
                         continue;
                     }
-                    transition.conditions.push_back({found->second, conditionData.mode, conditionData.threshold});
+                    transition.conditions.push_back(
+                        {found->second, conditionData.mode, conditionData.threshold});
                 }
             }
             const int index = static_cast<int>(layer.transitions.size());

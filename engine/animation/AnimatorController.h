@@ -105,13 +105,14 @@ struct AnimatorLayerData {
 // A data-driven animation state machine, loaded from assets/Animators/<Name>.json:
 //
 //   { "type": "AnimatorController", "fields": {
-//       "parameters": [ { "name": "Walk", "type": "Trigger" }, { "name": "Speed", "type": "Float", "defaultFloat": 1 } ],
-//       "layers": [ { "name": "Base Layer", "defaultState": "Idle",
+//       "parameters": [ { "name": "Walk", "type": "Trigger" }, { "name": "Speed", "type": "Float",
+//       "defaultFloat": 1 } ], "layers": [ { "name": "Base Layer", "defaultState": "Idle",
 //           "states": [ { "name": "Idle", "length": 1.0, "loop": true },
 //                       { "name": "Walk", "length": 0.8, "loop": true, "tag": "Moving",
 //                         "events": [ { "time": 0.4, "functionName": "OnStep", "floatParameter": 1.0 } ] } ],
 //           "transitions": [ { "from": "AnyState", "to": "Walk",
-//                              "conditions": [ { "parameter": "Walk", "mode": "If" } ], "duration": 0.1 } ] } ] } }
+//                              "conditions": [ { "parameter": "Walk", "mode": "If" } ], "duration": 0.1 } ] }
+//                              ] } }
 //
 // Reading checks the graph (unique names, known states and parameters, conditions that fit the parameter's
 // type) and resolves the names to indices; a bad graph fails the load with the JSON path of the fault.

@@ -13,9 +13,13 @@ AnimatorSystem::AnimatorSystem(Runtime& runtime) : runtime_(runtime) {
     hookToken_ = runtime_.Loop().AddHook(FramePhase::Animators, [this] { Update(); });
 }
 
-AnimatorSystem::~AnimatorSystem() { runtime_.Loop().RemoveHook(hookToken_); }
+AnimatorSystem::~AnimatorSystem() {
+    runtime_.Loop().RemoveHook(hookToken_);
+}
 
-void AnimatorSystem::Register(Animator& animator) { animators_.emplace_back(&animator); }
+void AnimatorSystem::Register(Animator& animator) {
+    animators_.emplace_back(&animator);
+}
 
 void AnimatorSystem::Unregister(Animator& animator) {
     for (auto& handle : animators_) {
@@ -47,8 +51,9 @@ void AnimatorSystem::Update() {
 }
 
 int AnimatorSystem::RegisteredCount() const {
-    return static_cast<int>(std::count_if(animators_.begin(), animators_.end(),
-                                          [](const Handle<Animator>& handle) { return static_cast<bool>(handle); }));
+    return static_cast<int>(
+        std::count_if(animators_.begin(), animators_.end(),
+                      [](const Handle<Animator>& handle) { return static_cast<bool>(handle); }));
 }
 
 }  // namespace Engine

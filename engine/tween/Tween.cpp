@@ -29,7 +29,9 @@ void Tween::SetTarget(const Object* object) {
     boundToObject_ = object != nullptr;
 }
 
-bool Tween::TargetAlive() const { return !boundToObject_ || targetObject_.Get() != nullptr; }
+bool Tween::TargetAlive() const {
+    return !boundToObject_ || targetObject_.Get() != nullptr;
+}
 
 void Tween::Kill(bool complete) {
     if (!active_) {
@@ -138,7 +140,9 @@ float Tween::FinalPosition() const {
     return 1.0f;
 }
 
-void Tween::Drop() { active_ = false; }
+void Tween::Drop() {
+    active_ = false;
+}
 
 void Tween::ReleaseCallbacks() {
     // Only called outside the tween's own callbacks (they may still be running while it finishes).

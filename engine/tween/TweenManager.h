@@ -29,7 +29,9 @@ public:
     // Kills every active tween bound to `target`; returns how many.
     int Kill(const void* target, bool complete = false);
     // Engine objects are keyed by their Object part (what SetTarget(const Object*) stores).
-    int Kill(const Object* target, bool complete = false) { return Kill(static_cast<const void*>(target), complete); }
+    int Kill(const Object* target, bool complete = false) {
+        return Kill(static_cast<const void*>(target), complete);
+    }
     int KillAll(bool complete = false);
     // True while some active tween (delayed ones included) is bound to `target`.
     bool IsTweening(const void* target) const;

@@ -20,24 +20,27 @@ TweenHandle Start(std::function<T()> getter, std::function<void(T)> setter, T en
 
 }  // namespace
 
-TweenManager& Tweens::Manager() { return Runtime::Current().GetService<TweenManager>(); }
+TweenManager& Tweens::Manager() {
+    return Runtime::Current().GetService<TweenManager>();
+}
 
 TweenHandle Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end,
                        float durationSec) {
     return Start<float>(std::move(getter), std::move(setter), end, durationSec);
 }
 
-TweenHandle Tweens::To(std::function<int()> getter, std::function<void(int)> setter, int end, float durationSec) {
+TweenHandle Tweens::To(std::function<int()> getter, std::function<void(int)> setter, int end,
+                       float durationSec) {
     return Start<int>(std::move(getter), std::move(setter), end, durationSec);
 }
 
-TweenHandle Tweens::To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 end,
-                       float durationSec) {
+TweenHandle Tweens::To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
+                       glm::vec2 end, float durationSec) {
     return Start<glm::vec2>(std::move(getter), std::move(setter), end, durationSec);
 }
 
-TweenHandle Tweens::To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 end,
-                       float durationSec) {
+TweenHandle Tweens::To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                       glm::vec3 end, float durationSec) {
     return Start<glm::vec3>(std::move(getter), std::move(setter), end, durationSec);
 }
 
@@ -76,17 +79,17 @@ TweenHandle Tweens::LocalMoveTo(Transform& transform, glm::vec3 endLocal, float 
 
 TweenHandle Tweens::RotateTo(Transform& transform, glm::vec3 endEulerDegrees, float durationSec) {
     Transform* t = &transform;
-    auto tween = std::make_shared<ValueTween<glm::quat>>([t] { return t->rotation(); },
-                                                         [t](glm::quat q) { t->SetRotation(q); },
-                                                         Transform::EulerToQuat(endEulerDegrees), durationSec);
+    auto tween = std::make_shared<ValueTween<glm::quat>>(
+        [t] { return t->rotation(); }, [t](glm::quat q) { t->SetRotation(q); },
+        Transform::EulerToQuat(endEulerDegrees), durationSec);
     return Manager().Add(tween).SetTarget(static_cast<const Object*>(t));
 }
 
 TweenHandle Tweens::LocalRotateTo(Transform& transform, glm::vec3 endEulerDegrees, float durationSec) {
     Transform* t = &transform;
-    auto tween = std::make_shared<ValueTween<glm::quat>>([t] { return t->localRotation(); },
-                                                         [t](glm::quat q) { t->SetLocalRotation(q); },
-                                                         Transform::EulerToQuat(endEulerDegrees), durationSec);
+    auto tween = std::make_shared<ValueTween<glm::quat>>(
+        [t] { return t->localRotation(); }, [t](glm::quat q) { t->SetLocalRotation(q); },
+        Transform::EulerToQuat(endEulerDegrees), durationSec);
     return Manager().Add(tween).SetTarget(static_cast<const Object*>(t));
 }
 
@@ -116,18 +119,29 @@ TweenHandle Tweens::FadeTo(UI::CanvasGroup& group, float endAlpha, float duratio
 
 TweenHandle Tweens::FillAmountTo(UI::Image& image, float end, float durationSec) {
     UI::Image* i = &image;
-    return Start<float>([i] { return i->fillAmount(); }, [i](float v) { i->SetFillAmount(v); }, end, durationSec)
+    return Start<float>([i] { return i->fillAmount(); }, [i](float v) { i->SetFillAmount(v); }, end,
+                        durationSec)
         .SetTarget(static_cast<const Object*>(i));
 }
 
-int Tweens::Kill(const void* target, bool complete) { return Manager().Kill(target, complete); }
+int Tweens::Kill(const void* target, bool complete) {
+    return Manager().Kill(target, complete);
+}
 
-int Tweens::Kill(const Object* target, bool complete) { return Manager().Kill(target, complete); }
+int Tweens::Kill(const Object* target, bool complete) {
+    return Manager().Kill(target, complete);
+}
 
-int Tweens::KillAll(bool complete) { return Manager().KillAll(complete); }
+int Tweens::KillAll(bool complete) {
+    return Manager().KillAll(complete);
+}
 
-bool Tweens::IsTweening(const void* target) { return Manager().IsTweening(target); }
+bool Tweens::IsTweening(const void* target) {
+    return Manager().IsTweening(target);
+}
 
-bool Tweens::IsTweening(const Object* target) { return Manager().IsTweening(target); }
+bool Tweens::IsTweening(const Object* target) {
+    return Manager().IsTweening(target);
+}
 
 }  // namespace Engine

@@ -34,11 +34,12 @@ public:
 
     static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,
                           float durationSec);
-    static TweenHandle To(std::function<int()> getter, std::function<void(int)> setter, int end, float durationSec);
-    static TweenHandle To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 end,
+    static TweenHandle To(std::function<int()> getter, std::function<void(int)> setter, int end,
                           float durationSec);
-    static TweenHandle To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 end,
-                          float durationSec);
+    static TweenHandle To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
+                          glm::vec2 end, float durationSec);
+    static TweenHandle To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                          glm::vec3 end, float durationSec);
     static TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
                           float durationSec);
 

@@ -12,8 +12,8 @@
 
 namespace Engine {
 
-// Interpolation of the tweenable value kinds. `position` may leave [0, 1] (Back and Elastic curves overshoot);
-// the end points are exact.
+// Interpolation of the tweenable value kinds. `position` may leave [0, 1] (Back and Elastic curves
+// overshoot); the end points are exact.
 inline float TweenLerp(float from, float to, float position) {
     if (position == 1.0f) {
         return to;
@@ -32,7 +32,7 @@ inline int TweenLerp(int from, int to, float position) {
 
 template <int N>
 glm::vec<N, float, glm::defaultp> TweenLerp(const glm::vec<N, float, glm::defaultp>& from,
-                                             const glm::vec<N, float, glm::defaultp>& to, float position) {
+                                            const glm::vec<N, float, glm::defaultp>& to, float position) {
     if (position == 1.0f) {
         return to;
     }

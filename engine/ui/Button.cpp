@@ -8,7 +8,9 @@ namespace {
 
 }  // namespace
 
-void Button::DescribeFields(FieldTableBuilder<Button>& t) { Selectable::DescribeFields(t.Base<Selectable>()); }
+void Button::DescribeFields(FieldTableBuilder<Button>& t) {
+    Selectable::DescribeFields(t.Base<Selectable>());
+}
 
 void Button::OnPointerClick(PointerEventData& eventData) {
     (void)eventData;

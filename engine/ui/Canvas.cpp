@@ -22,7 +22,9 @@ void Canvas::DescribeFields(FieldTableBuilder<Canvas>& t) {
     t.Field("overrideSorting", &Canvas::overrideSorting);
 }
 
-void Canvas::OnEnable() { FitToScreen(); }
+void Canvas::OnEnable() {
+    FitToScreen();
+}
 
 void Canvas::FitToScreen() {
     if (!IsRootCanvas()) {
@@ -32,7 +34,9 @@ void Canvas::FitToScreen() {
     transform().SetPosition({placement.pivotOnScreen.x, placement.pivotOnScreen.y, 0.0f});
 }
 
-bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::IsRootCanvas() const {
+    return ParentCanvas(*this) == nullptr;
+}
 
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;

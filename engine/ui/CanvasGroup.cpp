@@ -30,7 +30,9 @@ void CanvasGroup::DescribeFields(FieldTableBuilder<CanvasGroup>& t) {
     t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_);
 }
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     bool allowed = true;

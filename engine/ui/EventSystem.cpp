@@ -44,7 +44,8 @@ EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
     InputSystem& input = runtime_.GetService<InputSystem>();
     input.SetPointerOverUiQuery([this](glm::vec2 position, int) { return IsPointerOverUI(position); });
     // After the input system's own frame-start step, so this frame's touches are in place.
-    hookToken_ = runtime_.Loop().AddHook(FramePhase::FrameBegin, [this] { ProcessTouches(); }, 1);
+    hookToken_ = runtime_.Loop().AddHook(
+        FramePhase::FrameBegin, [this] { ProcessTouches(); }, 1);
 }
 
 EventSystem::~EventSystem() {
@@ -77,7 +78,9 @@ void EventSystem::ProcessTouches() {
     }
 }
 
-EventSystem& EventSystem::Current() { return Runtime::Current().GetService<EventSystem>(); }
+EventSystem& EventSystem::Current() {
+    return Runtime::Current().GetService<EventSystem>();
+}
 
 GameObject* EventSystem::FindByPath(std::string_view path) const {
     while (!path.empty() && path.front() == '/') {
@@ -88,7 +91,8 @@ GameObject* EventSystem::FindByPath(std::string_view path) const {
     }
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     SceneRoots& scenes = runtime_.Scenes();
     for (SceneId scene : scenes.Scenes()) {
         for (GameObject* root : scenes.Roots(scene)) {
@@ -122,8 +126,8 @@ GameObject* EventSystem::HandlerFor(GameObject& object) {
 }
 
 void EventSystem::SelectFor(GameObject* handler) {
-    selected_ = Handle<GameObject>(handler != nullptr && handler->GetComponent<Selectable>() != nullptr ? handler
-                                                                                                       : nullptr);
+    selected_ = Handle<GameObject>(
+        handler != nullptr && handler->GetComponent<Selectable>() != nullptr ? handler : nullptr);
 }
 
 ClickResult EventSystem::Deliver(GameObject& handler, PointerEventData& eventData) {
@@ -233,7 +237,9 @@ GameObject* EventSystem::RaycastTopmost(glm::vec2 screenPoint) const {
     return hits.empty() ? nullptr : hits.front();
 }
 
-bool EventSystem::IsPointerOverUI(glm::vec2 screenPoint) const { return RaycastTopmost(screenPoint) != nullptr; }
+bool EventSystem::IsPointerOverUI(glm::vec2 screenPoint) const {
+    return RaycastTopmost(screenPoint) != nullptr;
+}
 
 ClickResult EventSystem::ClickAt(glm::vec2 screenPoint) {
     PointerDown(screenPoint, -1);

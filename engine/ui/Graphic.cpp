@@ -21,9 +21,13 @@ void Graphic::OnEnable() {
     }
 }
 
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(true); }
+Canvas* Graphic::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>(true);
+}
 
-RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return gameObject().GetComponent<RectTransform>();
+}
 
 bool Graphic::IsRaycastable() const {
     if (!raycastTarget_ || !IsActiveAndEnabled()) {

@@ -17,6 +17,8 @@ void Image::DescribeFields(FieldTableBuilder<Image>& t) {
     t.Field("fillAmount", &Image::fillAmount_);
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}
 
 }  // namespace Engine::UI

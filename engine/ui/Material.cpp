@@ -84,7 +84,9 @@ const P* Material::FindIn(const std::vector<P>& list, int id) {
     return FindIn(const_cast<std::vector<P>&>(list), id);
 }
 
-bool Material::HasProperty(std::string_view name) const { return HasProperty(Hash(name)); }
+bool Material::HasProperty(std::string_view name) const {
+    return HasProperty(Hash(name));
+}
 
 bool Material::HasProperty(int id) const {
     return FindIn(floats, id) != nullptr || FindIn(textures, id) != nullptr || FindIn(colors, id) != nullptr;
@@ -112,7 +114,9 @@ void Material::SetFloat(int id, float value) {
     floats.push_back({name, value});
 }
 
-float Material::GetFloat(std::string_view name) const { return GetFloat(Hash(name)); }
+float Material::GetFloat(std::string_view name) const {
+    return GetFloat(Hash(name));
+}
 
 float Material::GetFloat(int id) const {
     const MaterialFloat* p = FindIn(floats, id);
@@ -141,7 +145,9 @@ void Material::SetTexture(int id, std::string texture) {
     textures.push_back({name, std::move(texture)});
 }
 
-const std::string& Material::GetTexture(std::string_view name) const { return GetTexture(Hash(name)); }
+const std::string& Material::GetTexture(std::string_view name) const {
+    return GetTexture(Hash(name));
+}
 
 const std::string& Material::GetTexture(int id) const {
     const MaterialTexture* p = FindIn(textures, id);
@@ -170,7 +176,9 @@ void Material::SetColor(int id, const Color& value) {
     colors.push_back({name, value});
 }
 
-Color Material::GetColor(std::string_view name) const { return GetColor(Hash(name)); }
+Color Material::GetColor(std::string_view name) const {
+    return GetColor(Hash(name));
+}
 
 Color Material::GetColor(int id) const {
     const MaterialColor* p = FindIn(colors, id);

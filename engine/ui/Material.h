@@ -29,7 +29,8 @@ struct MaterialColor {
 
 // Shader properties by name, as recorded state (nothing is drawn). Shared by whoever holds it, as a
 // renderer's shared material is. Assets: assets/Materials/<Name>.json with
-//   { "type": "Material", "fields": { "shader": "UI/FillBar", "floats": [ { "name": "_RenderBelow", "value": 0 } ],
+//   { "type": "Material", "fields": { "shader": "UI/FillBar", "floats": [ { "name": "_RenderBelow", "value":
+//   0 } ],
 //     "textures": [ { "name": "_MainTex", "value": "Armor_01" } ] } }
 class Material final : public Asset {
     ENGINE_ASSET(Material)

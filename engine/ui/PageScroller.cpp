@@ -92,8 +92,8 @@ void PageScroller::Prune() {
 }
 
 int PageScroller::PageCount() const {
-    return static_cast<int>(
-        std::count_if(pages_.begin(), pages_.end(), [](const Handle<GameObject>& page) { return bool(page); }));
+    return static_cast<int>(std::count_if(pages_.begin(), pages_.end(),
+                                          [](const Handle<GameObject>& page) { return bool(page); }));
 }
 
 GameObject* PageScroller::Page(int index) const {
@@ -185,7 +185,8 @@ void PageScroller::Update() {
     // Real time: the pager slides while the game is paused.
     movedSec_ += Time::UnscaledDeltaTime();
     const float t = transitionDurationSec_ > 0.0f ? std::min(1.0f, movedSec_ / transitionDurationSec_) : 1.0f;
-    position_ = fromPosition_ + (static_cast<float>(currentPage_) - fromPosition_) * EaseValue(Ease::OutCubic, t);
+    position_ =
+        fromPosition_ + (static_cast<float>(currentPage_) - fromPosition_) * EaseValue(Ease::OutCubic, t);
     if (t >= 1.0f && Time::FrameCount() > moveStartFrame_) {
         moving_ = false;
         position_ = static_cast<float>(currentPage_);

@@ -12,7 +12,8 @@ namespace {
 [[maybe_unused]] const bool kRegistered = (RegisterUiTypes(), true);
 
 glm::vec2 ScreenSize() {
-    return {static_cast<float>(RenderCamera::ScreenWidth()), static_cast<float>(RenderCamera::ScreenHeight())};
+    return {static_cast<float>(RenderCamera::ScreenWidth()),
+            static_cast<float>(RenderCamera::ScreenHeight())};
 }
 
 }  // namespace
@@ -88,16 +89,22 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     transform().SetLocalPosition({reference.x + position.x, reference.y + position.y, local.z});
 }
 
-glm::vec2 RectTransform::Size() const { return PlacementOf(gameObject()).size; }
+glm::vec2 RectTransform::Size() const {
+    return PlacementOf(gameObject()).size;
+}
 
 Rect RectTransform::rect() const {
     const glm::vec2 size = Size();
     return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
 }
 
-Rect RectTransform::ScreenRect() const { return PlacementOf(gameObject()).ScreenRect(); }
+Rect RectTransform::ScreenRect() const {
+    return PlacementOf(gameObject()).ScreenRect();
+}
 
-bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const { return ScreenRect().Contains(screenPoint); }
+bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
+    return ScreenRect().Contains(screenPoint);
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(glm::vec2 size) {
     const Transform* parent = transform().parent();

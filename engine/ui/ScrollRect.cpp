@@ -66,7 +66,8 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     }
     // Screen distance to the content's local units: divide by the scale of the content's parent chain.
     const Transform* parent = content->transform().parent();
-    const glm::vec2 scale = parent != nullptr ? RectTransform::PlacementOf(parent->gameObject()).scale : glm::vec2(1.0f);
+    const glm::vec2 scale =
+        parent != nullptr ? RectTransform::PlacementOf(parent->gameObject()).scale : glm::vec2(1.0f);
     if (scale[axis] == 0.0f) {
         return;
     }

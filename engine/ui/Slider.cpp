@@ -49,9 +49,13 @@ void Slider::Set(float value, bool notify) {
     }
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 float Slider::normalizedValue() const {
     if (minValue_ == maxValue_) {

@@ -8,6 +8,8 @@ namespace {
 
 }  // namespace
 
-void Text::DescribeFields(FieldTableBuilder<Text>& t) { TextBase::DescribeFields(t.Base<TextBase>()); }
+void Text::DescribeFields(FieldTableBuilder<Text>& t) {
+    TextBase::DescribeFields(t.Base<TextBase>());
+}
 
 }  // namespace Engine::UI

@@ -42,17 +42,21 @@ void Toggle::SetGroup(ToggleGroup* group) {
     }
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (isOn_ == on) {
         return;
     }
     ToggleGroup* g = group_.Get();
-    if (!on && g != nullptr && !g->allowSwitchOff && IsActiveAndEnabled() &&
-        g->ActiveToggles().size() == 1 && g->ActiveToggles().front() == this) {
+    if (!on && g != nullptr && !g->allowSwitchOff && IsActiveAndEnabled() && g->ActiveToggles().size() == 1 &&
+        g->ActiveToggles().front() == this) {
         // The last toggle on in a group that needs one stays on.
         return;
     }

@@ -27,7 +27,8 @@ public:
 
     template <class T>
     int AddListener(T* object, void (T::*method)(Args...)) {
-        return Add([object, method](Args... args) { (object->*method)(args...); }, IdentityOf(object, method));
+        return Add([object, method](Args... args) { (object->*method)(args...); },
+                   IdentityOf(object, method));
     }
 
     int AddListener(void (*function)(Args...)) { return Add(Listener(function), IdentityOf(function)); }
@@ -87,7 +88,7 @@ public:
 private:
     struct Identity {
         const void* object = nullptr;
-        unsigned char method[sizeof(void (Identity::*)()) * 2] = {};
+        unsigned char method[sizeof(void(Identity::*)()) * 2] = {};
         const void* type = nullptr;
         bool Matches(const Identity& other) const {
             return type != nullptr && type == other.type && object == other.object &&

@@ -73,7 +73,8 @@ class EventRecorder : public Behaviour, public AnimationEventReceiver {
     void OnOpened(int value) { calls.push_back("OnOpened " + std::to_string(value)); }
     void OnHalf(const std::string& text) { calls.push_back("OnHalf " + text); }
     void OnWhole(const AnimationEvent& event) {
-        calls.push_back("OnWhole " + std::string(event.stateName) + " " + std::to_string(event.time).substr(0, 3));
+        calls.push_back("OnWhole " + std::string(event.stateName) + " " +
+                        std::to_string(event.time).substr(0, 3));
     }
 
     std::vector<std::string> calls;
@@ -164,7 +165,8 @@ TEST_F(AnimatorTest, EventsOfANonLoopingStateFireOnceWithTheirArguments) {
     runtime.Step();
     EXPECT_EQ(recorder->calls, std::vector<std::string>{"OnOpenStart"});
     runtime.StepFrames(200);
-    const std::vector<std::string> expected = {"OnOpenStart", "OnHalf half", "OnWhole Open 0.5", "OnOpened 7"};
+    const std::vector<std::string> expected = {"OnOpenStart", "OnHalf half", "OnWhole Open 0.5",
+                                               "OnOpened 7"};
     EXPECT_EQ(recorder->calls, expected);
     EXPECT_TRUE(Current().IsName("Open"));  // "open" still set: the exit transition waits
     EXPECT_GT(Current().normalizedTime, 1.0f);
@@ -250,7 +252,8 @@ TEST_F(AnimatorTest, EventWithoutReceiverIsAnError) {
     animator->SetTrigger("Walk");
     animator->SetInteger("Hits", 5);
     runtime.StepFrames(20);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "AnimationEvent 'Nobody' on state 'Hit' of 'Hero' has no receiver"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 "AnimationEvent 'Nobody' on state 'Hit' of 'Hero' has no receiver"));
 }
 
 TEST_F(AnimatorTest, TurningItOffStopsAndResetsUnlessKeepingItsState) {
@@ -310,7 +313,8 @@ protected:
     AnimatorAssetTest() {
         std::filesystem::create_directories(root / "Animators");
         Write("Animators/Hero.json", kHero);
-        Write("Animators/Broken.json", R"({ "type": "AnimatorController", "fields": { "layers": [ { "states": [
+        Write("Animators/Broken.json",
+              R"({ "type": "AnimatorController", "fields": { "layers": [ { "states": [
             { "name": "Idle" } ], "transitions": [ { "from": "Idle", "to": "Gone", "hasExitTime": true } ] } ] } })");
     }
     ~AnimatorAssetTest() override { std::filesystem::remove_all(root); }

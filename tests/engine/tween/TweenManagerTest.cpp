@@ -16,7 +16,7 @@ class TweenManagerTest : public ::testing::Test {
 protected:
     TweenHandle To(float& value, float end, float durationSec, const void* target) {
         auto tween = std::make_shared<ValueTween<float>>([&value] { return value; },
-                                                          [&value](float v) { value = v; }, end, durationSec);
+                                                         [&value](float v) { value = v; }, end, durationSec);
         return manager.Add(tween).SetEase(Ease::Linear).SetTarget(target);
     }
 

@@ -14,8 +14,8 @@ namespace {
 class TweenTest : public ::testing::Test {
 protected:
     TweenHandle FloatTo(float end, float durationSec) {
-        auto tween = std::make_shared<ValueTween<float>>([this] { return value; }, [this](float v) { value = v; },
-                                                          end, durationSec);
+        auto tween = std::make_shared<ValueTween<float>>([this] { return value; },
+                                                         [this](float v) { value = v; }, end, durationSec);
         return manager.Add(tween).SetEase(Ease::Linear);
     }
     void Frames(int count, float dt = 0.25f) {
@@ -65,8 +65,8 @@ TEST_F(TweenTest, FinishingRunsUpdateCompleteThenKillOnceOnTheExactEndValue) {
     Frames(3);
     EXPECT_EQ(value, 0.3f);
     EXPECT_FALSE(handle.IsActive());
-    const std::vector<std::string> expected = {"start", "update " + std::to_string(0.2f), "update " + std::to_string(0.3f),
-                                               "complete", "kill"};
+    const std::vector<std::string> expected = {"start", "update " + std::to_string(0.2f),
+                                               "update " + std::to_string(0.3f), "complete", "kill"};
     EXPECT_EQ(events, expected);
 }
 
@@ -145,7 +145,7 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
         {2, LoopType::Restart, 2.5f, 10.0f, false},
         {2, LoopType::Yoyo, 7.5f, 0.0f, false},
         {3, LoopType::Yoyo, 7.5f, 10.0f, false},
-        {-1, LoopType::Yoyo, 7.5f, 0.0f, true},    // 10 s = five full loops of 2 s round trips
+        {-1, LoopType::Yoyo, 7.5f, 0.0f, true},  // 10 s = five full loops of 2 s round trips
         {-1, LoopType::Restart, 2.5f, 0.0f, true},
     };
     for (const Case& c : cases) {
@@ -164,10 +164,13 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
 TEST_F(TweenTest, UnscaledTweensRunWhileTheTimeScaleIsZero) {
     float scaled = 0.0f;
     float unscaled = 0.0f;
-    manager.Add(std::make_shared<ValueTween<float>>([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1.0f))
+    manager
+        .Add(std::make_shared<ValueTween<float>>([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f,
+                                                 1.0f))
         .SetEase(Ease::Linear);
     manager
-        .Add(std::make_shared<ValueTween<float>>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f))
+        .Add(std::make_shared<ValueTween<float>>([&] { return unscaled; }, [&](float v) { unscaled = v; },
+                                                 1.0f, 1.0f))
         .SetEase(Ease::Linear)
         .SetUpdate(true);
     manager.Update(0.0f, 0.5f);

@@ -114,8 +114,14 @@ TEST_F(TweensTest, PulseGoesBackAndForthForever) {
     // A rewarded-video button: grey to green and scale to 1.2 over 0.5 s, endless yoyo, InOutSine.
     auto* image = object->AddComponent<UI::Image>();
     image->SetColor(Color(0.75f, 0.75f, 0.75f, 1.0f));
-    Tweens::ColorTo(*image, Color::kGreen, 0.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine).SetUpdate(true);
-    Tweens::ScaleTo(transform, 1.2f, 0.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine).SetUpdate(true);
+    Tweens::ColorTo(*image, Color::kGreen, 0.5f)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetEase(Ease::InOutSine)
+        .SetUpdate(true);
+    Tweens::ScaleTo(transform, 1.2f, 0.5f)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetEase(Ease::InOutSine)
+        .SetUpdate(true);
     runtime.StepFrames(60);  // one way
     EXPECT_NEAR(image->color().r, 0.0f, 1e-4f);
     EXPECT_NEAR(transform.localScale().x, 1.2f, 1e-4f);

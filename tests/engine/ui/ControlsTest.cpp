@@ -110,12 +110,9 @@ TEST_F(ControlsTest, ImageFillStaysWithinRange) {
 TEST_F(ControlsTest, RichTextReadsWithoutItsTags) {
     auto* label = root->AddComponent<RichText>();
     const char* cases[][2] = {
-        {"<b>1,250</b> coins", "1,250 coins"},
-        {"<color=#FF0000>Level</color> 12", "Level 12"},
-        {"a < b and c > d", "a < b and c > d"},
-        {"x12", "x12"},
-        {"<size=40>unclosed", "unclosed"},
-        {"broken <tag", "broken <tag"},
+        {"<b>1,250</b> coins", "1,250 coins"},  {"<color=#FF0000>Level</color> 12", "Level 12"},
+        {"a < b and c > d", "a < b and c > d"}, {"x12", "x12"},
+        {"<size=40>unclosed", "unclosed"},      {"broken <tag", "broken <tag"},
     };
     for (const auto& c : cases) {
         label->SetText(c[0]);

@@ -14,8 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScene.h"
 
@@ -85,8 +85,7 @@ TEST(EventSystemRulesTest, ClickByPathIsRefusedForWhatAPlayerCouldNotClick) {
         ClickResult expected;
     };
     const Case cases[] = {
-        {"not interactable",
-         [](EventSystem& e) { Get<Button>(e, "Canvas/Shop")->SetInteractable(false); },
+        {"not interactable", [](EventSystem& e) { Get<Button>(e, "Canvas/Shop")->SetInteractable(false); },
          "Canvas/Shop", ClickResult::NotInteractable},
         {"inactive", [](EventSystem& e) { e.FindByPath("Canvas/Shop")->SetActive(false); }, "Canvas/Shop",
          ClickResult::Inactive},

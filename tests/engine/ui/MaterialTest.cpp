@@ -35,7 +35,8 @@ TEST(MaterialTest, UnknownIdIsWarnedAndIgnored) {
     material.SetName("Fill");
     LogCapture capture;
     material.SetFloat(12345, 1.0f);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Material 'Fill': no property name is known for id 12345"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "Material 'Fill': no property name is known for id 12345"));
     EXPECT_TRUE(material.floats.empty());
 }
 

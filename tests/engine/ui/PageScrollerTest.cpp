@@ -46,7 +46,9 @@ protected:
         page->AddComponent<RectTransform>()->sizeDelta = {800, 800};
         return page;
     }
-    float ScreenX(int page) { return pager->Page(page)->GetComponent<RectTransform>()->ScreenRect().center().x; }
+    float ScreenX(int page) {
+        return pager->Page(page)->GetComponent<RectTransform>()->ScreenRect().center().x;
+    }
 
     Runtime runtime;
     PageScroller* pager = nullptr;
@@ -124,7 +126,8 @@ TEST_F(PageScrollerTest, AddAndRemovePagesAtRunTime) {
     LogCapture capture;
     EXPECT_EQ(pager->RemovePage(7), nullptr);
     pager->GoToPage(-1);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "PageScroller 'Pager': page -1 is out of range (4 pages)"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "PageScroller 'Pager': page -1 is out of range (4 pages)"));
     EXPECT_EQ(pager->CurrentPage(), 3);
 }
 

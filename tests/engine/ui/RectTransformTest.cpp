@@ -52,7 +52,13 @@ TEST_F(RectTransformTest, AnchorsPivotAndPositionPlaceTheRectangle) {
     const Case cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}, {440, 910, 200, 100}},
         {"moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {100, -50}, {540, 860, 200, 100}},
-        {"pinned to the top-left corner", {0, 1}, {0, 1}, {0, 1}, {300, 150}, {20, -20}, {20, 1750, 300, 150}},
+        {"pinned to the top-left corner",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {300, 150},
+         {20, -20},
+         {20, 1750, 300, 150}},
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -40}, {0, 0}, {20, 20, 1040, 1880}},
         {"bottom bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {0, 0}, {0, 0, 1080, 200}},
     };

@@ -9,7 +9,9 @@ namespace Engine::UI {
 namespace {
 
 std::vector<std::string>* gLog = nullptr;
-void FreeListener(int value) { gLog->push_back("free " + std::to_string(value)); }
+void FreeListener(int value) {
+    gLog->push_back("free " + std::to_string(value));
+}
 
 struct Listener {
     std::vector<std::string>* log;
