@@ -31,6 +31,9 @@ int RunCommandLine(const std::vector<std::string_view>& args, std::ostream& out,
         return 1;
     }
     session.Run();
+    for (const std::string& page : parsed.options.debugPages) {
+        out << session.DebugPage(page);
+    }
     out << session.Summary().ToText() << "\n";
     return 0;
 }

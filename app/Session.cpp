@@ -9,6 +9,7 @@
 #include "engine/core/SceneRoots.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/debug/DebugPanel.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/runtime/LoadTimeEntries.h"
 
@@ -69,6 +70,8 @@ bool Session::Start() {
     runtime_->MakeCurrent();
     stopRequested_.store(false);
     RegisterTypes();
+    // The session always runs the debug options panel, so module pages build and --debug-page can print them.
+    Engine::DebugPanel::Current().Initialize();
     LoadTimeEntries::RegisterFrameworkEntries();
     LoadTimeEntries::RunBeforeFirstScene();
 
@@ -113,6 +116,15 @@ void Session::Run() {
     if (!Engine::Application::IsQuitting()) {
         Engine::Application::Quit();
     }
+}
+
+std::string Session::DebugPage(std::string_view name) const {
+    runtime_->MakeCurrent();
+    std::string page = Engine::DebugPanel::Current().Print(name);
+    if (page.empty()) {
+        return "== " + std::string(name) + " == (no such page)\n";
+    }
+    return page;
 }
 
 SessionSummary Session::Summary() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class Runtime;
@@ -41,6 +42,8 @@ public:
     // Steps frames until the frame or time limit, Application::Quit, or RequestStop.
     void Run();
     SessionSummary Summary() const;
+    // One page of the debug options panel as text (a "(no such page)" line when it does not exist).
+    std::string DebugPage(std::string_view name) const;
 
     Engine::Runtime& Runtime() { return *runtime_; }
     const SessionOptions& Options() const { return options_; }

@@ -43,6 +43,7 @@ std::string UsageText() {
            "  --offline            start with the network unreachable\n"
            "  --seed N             seed of the engine's random numbers\n"
            "  --log-level LEVEL    info, warning, error or none (default: info)\n"
+           "  --debug-page NAME    print that page of the debug options panel when the session ends (repeatable)\n"
            "  --help               show this text\n"
            "Without --frames or --seconds the session runs until the game quits (or SIGINT/SIGTERM).\n";
 }
@@ -80,7 +81,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, st
             continue;
         }
         const bool known = name == "--assets" || name == "--data-dir" || name == "--frames" || name == "--seconds" ||
-                           name == "--seed" || name == "--log-level";
+                           name == "--seed" || name == "--log-level" || name == "--debug-page";
         if (!known) {
             parsed.error = "unknown option \"" + std::string(name) + "\"";
             break;
@@ -115,6 +116,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, st
                 parsed.error = "--seconds needs a number of seconds (0 or more), got \"" + std::string(value) + "\"";
             } else {
                 options.seconds = seconds;
+            }
+        } else if (name == "--debug-page") {
+            if (value.empty()) {
+                parsed.error = "--debug-page needs a page name";
+            } else {
+                options.debugPages.emplace_back(value);
             }
         } else if (name == "--seed") {
             uint64_t seed = 0;

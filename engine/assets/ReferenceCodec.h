@@ -63,15 +63,20 @@ struct ReferenceCodec {
             if (reference.component != nullptr) {
                 target = dynamic_cast<T*>(reference.component);
                 if (target == nullptr) {
-                    context.Warning("\"" + json.get<std::string>() + "\" is a " +
-                                    std::string(reference.component->TypeName()) + ", not a " +
-                                    std::string(TypeNameOf<T>()) + "; the reference reads as none");
+                    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on literal + string.
+                    std::string text = "\"";
+                    text.append(json.get<std::string>()).append("\" is a ");
+                    text.append(reference.component->TypeName()).append(", not a ");
+                    text.append(TypeNameOf<T>()).append("; the reference reads as none");
+                    context.Warning(text);
                 }
             } else {
                 target = static_cast<T*>(FieldCodecDetail::FindComponent(reference.object, &Matches));
                 if (target == nullptr) {
-                    context.Warning("\"" + json.get<std::string>() + "\" has no " + std::string(TypeNameOf<T>()) +
-                                    "; the reference reads as none");
+                    std::string text = "\"";
+                    text.append(json.get<std::string>()).append("\" has no ");
+                    text.append(TypeNameOf<T>()).append("; the reference reads as none");
+                    context.Warning(text);
                 }
             }
             out = Handle<T>(target);

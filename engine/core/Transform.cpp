@@ -17,10 +17,11 @@ namespace Engine {
 
 namespace {
 
-uint64_t NextStamp() {
-    static uint64_t counter = 0;
-    return ++counter;
-}
+// One counter for every transform of the process: a change anywhere bumps it, so a cache that saw the
+// same value has nothing to re-check (see Transform::ChangeCounter).
+uint64_t gChangeCounter = 0;
+
+uint64_t NextStamp() { return ++gChangeCounter; }
 
 float NormalizeDegrees(float degrees) {
     float result = std::fmod(degrees, 360.0f);
@@ -45,6 +46,8 @@ Transform::~Transform() = default;
 void Transform::Touch() {
     stamp_ = NextStamp();
 }
+
+uint64_t Transform::ChangeCounter() { return gChangeCounter; }
 
 uint64_t Transform::Version() const {
     uint64_t version = stamp_;

@@ -90,6 +90,8 @@ class Transform final : public Component {
     // Grows on every change of this transform, of an ancestor, or of the parent link. Physics and
     // caches compare it to know whether the world pose moved.
     uint64_t Version() const;
+    // The last stamp any transform took: unchanged since a reading means no transform changed at all.
+    static uint64_t ChangeCounter();
 
     // Euler degrees (Z, X, Y order) <-> quaternion, as used by the rotation setters.
     static glm::quat EulerToQuat(glm::vec3 degrees);

@@ -41,6 +41,10 @@ TEST(SessionOptions, ReadsEveryFlagInBothForms) {
     EXPECT_DOUBLE_EQ(*timed.options.seconds, 2.5);
     EXPECT_EQ(timed.options.logLevel, Engine::LogLevel::None);
     EXPECT_TRUE(timed.options.help);
+
+    const App::ParsedCommandLine pages = Parse({"--debug-page", "Quellin", "--debug-page=Dravik"});
+    ASSERT_TRUE(pages.Ok()) << pages.error;
+    EXPECT_EQ(pages.options.debugPages, (std::vector<std::string>{"Quellin", "Dravik"}));
 }
 
 TEST(SessionOptions, RefusesBadCommandLines) {
@@ -61,6 +65,7 @@ TEST(SessionOptions, RefusesBadCommandLines) {
         {{"--log-level", "exception"}, "--log-level needs info, warning, error or none, got \"exception\""},
         {{"--offline=yes"}, "--offline takes no value"},
         {{"--assets="}, "--assets needs a folder"},
+        {{"--debug-page="}, "--debug-page needs a page name"},
     };
     for (const Case& c : cases) {
         const App::ParsedCommandLine parsed = Parse(c.args);

@@ -155,6 +155,9 @@ TEST_F(SessionTest, CommandLineExitCodes) {
     EXPECT_NE(out.find(" objects alive, scene \"Boot\" (ended by frames)\n"), std::string::npos) << out;
     EXPECT_TRUE(err.empty());
 
+    EXPECT_EQ(RunCommand({"--frames", "1", dataFlag, "--log-level", "none", "--debug-page", "Nothing"}, out, err), 0);
+    EXPECT_EQ(out.rfind("== Nothing == (no such page)\nquiver: 1 frames, ", 0), 0u) << out;
+
     EXPECT_EQ(RunCommand({"--frames", "x"}, out, err), 2);
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(err.rfind("quiver: --frames needs a whole number of frames (0 or more), got \"x\"\nusage: quiver", 0), 0u)

@@ -44,6 +44,22 @@ TEST_F(TransformTest, ChildWorldPoseComposesParent) {
     ExpectVecNear(child.localPosition(), {0, 2.5f, 0});
 }
 
+TEST_F(TransformTest, ChangeCounterMovesOnlyWithChanges) {
+    Transform& parent = Make("P");
+    Transform& child = Make("C");
+    const uint64_t before = Transform::ChangeCounter();
+    (void)child.position();
+    (void)parent.Version();
+    EXPECT_EQ(Transform::ChangeCounter(), before);  // reads change nothing
+
+    parent.SetPosition({1, 2, 3});
+    const uint64_t moved = Transform::ChangeCounter();
+    EXPECT_GT(moved, before);
+    child.SetParent(&parent);
+    EXPECT_GT(Transform::ChangeCounter(), moved);
+    EXPECT_LE(child.Version(), Transform::ChangeCounter());
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
     Transform& parent = Make("P");
     parent.SetPosition({0, 10, 0});
