@@ -32,7 +32,8 @@ public:
         t.Setting({"gameSceneId"}, "sceneId", &GameConfig::sceneId);
         t.Setting({"openDebugMenuOnTestDevices"}, "OpenDebugMenuOnTestDevices",
                   &GameConfig::OpenDebugMenuOnTestDevices);
-        t.Setting({"gameTestDeviceIds", false, Builder::Parser::JSON}, "TestDeviceIds", &GameConfig::TestDeviceIds);
+        t.Setting({"gameTestDeviceIds", false, Builder::Parser::JSON}, "TestDeviceIds",
+                  &GameConfig::TestDeviceIds);
     }
 };
 

@@ -42,37 +42,44 @@ void DravikConfig::DescribeRemoteSettings(QuellinModule::RemoteSettingTableBuild
     t.Setting({"adsEnabled"}, "Enabled", &DravikConfig::enabled);
     t.Setting({"adsLogFlags"}, "LogFlags", &DravikConfig::logFlags);
     t.Setting({"bannerReloadTryCount"}, "BannerReloadTryCount", &DravikConfig::BannerReloadTryCount);
-    t.Setting({"interstitialReloadTryCount"}, "InterstitialReloadTryCount", &DravikConfig::InterstitialReloadTryCount);
+    t.Setting({"interstitialReloadTryCount"}, "InterstitialReloadTryCount",
+              &DravikConfig::InterstitialReloadTryCount);
     t.Setting({"rewardedVideoReloadTryCount"}, "RewardedVideoReloadTryCount",
               &DravikConfig::RewardedVideoReloadTryCount);
     t.Setting({"appOpenReloadTryCount"}, "AppOpenReloadTryCount", &DravikConfig::AppOpenReloadTryCount);
     t.Setting({"bannerReloadDelay"}, "BannerReloadDelay", &DravikConfig::BannerReloadDelay);
     t.Setting({"interstitialReloadDelay"}, "InterstitialReloadDelay", &DravikConfig::InterstitialReloadDelay);
-    t.Setting({"rewardedVideoReloadDelay"}, "RewardedVideoReloadDelay", &DravikConfig::RewardedVideoReloadDelay);
+    t.Setting({"rewardedVideoReloadDelay"}, "RewardedVideoReloadDelay",
+              &DravikConfig::RewardedVideoReloadDelay);
     t.Setting({"appOpenReloadDelay"}, "AppOpenReloadDelay", &DravikConfig::AppOpenReloadDelay);
     t.Setting({"autoLoadBannerAfterInit"}, "AutoLoadBannerAfterInit", &DravikConfig::AutoLoadBannerAfterInit);
     t.Setting({"autoLoadInterstitialAfterInit"}, "AutoLoadInterstitialAfterInit",
               &DravikConfig::AutoLoadInterstitialAfterInit);
     t.Setting({"autoLoadRewardedVideoAfterInit"}, "AutoLoadRewardedVideoAfterInit",
               &DravikConfig::AutoLoadRewardedVideoAfterInit);
-    t.Setting({"autoLoadAppOpenAfterInit"}, "AutoLoadAppOpenAfterInit", &DravikConfig::AutoLoadAppOpenAfterInit);
+    t.Setting({"autoLoadAppOpenAfterInit"}, "AutoLoadAppOpenAfterInit",
+              &DravikConfig::AutoLoadAppOpenAfterInit);
     t.Setting({"autoShowBannerAfterLoad"}, "AutoShowBannerAfterLoad", &DravikConfig::AutoShowBannerAfterLoad);
     t.Setting({"autoLoadInterstitialAfterClose"}, "AutoLoadInterstitialAfterClose",
               &DravikConfig::AutoLoadInterstitialAfterClose);
     t.Setting({"autoLoadRewardedVideoAfterClose"}, "AutoLoadRewardedVideoAfterClose",
               &DravikConfig::AutoLoadRewardedVideoAfterClose);
-    t.Setting({"autoLoadAppOpenAfterClose"}, "AutoLoadAppOpenAfterClose", &DravikConfig::AutoLoadAppOpenAfterClose);
-    t.Setting({"firstInterstitialShowCap"}, "FirstInterstitialShowCap", &DravikConfig::FirstInterstitialShowCap);
+    t.Setting({"autoLoadAppOpenAfterClose"}, "AutoLoadAppOpenAfterClose",
+              &DravikConfig::AutoLoadAppOpenAfterClose);
+    t.Setting({"firstInterstitialShowCap"}, "FirstInterstitialShowCap",
+              &DravikConfig::FirstInterstitialShowCap);
     t.Setting({"interstitialShowCap"}, "InterstitialShowCap", &DravikConfig::InterstitialShowCap);
     t.Setting({"firstAppOpenShowCap"}, "FirstAppOpenShowCap", &DravikConfig::FirstAppOpenShowCap);
     t.Setting({"appOpenShowCap"}, "AppOpenShowCap", &DravikConfig::AppOpenShowCap);
-    t.Setting({"ecpmThresholds", false, Parser::JSON}, "EcpmEventThresholds", &DravikConfig::EcpmEventThresholds);
+    t.Setting({"ecpmThresholds", false, Parser::JSON}, "EcpmEventThresholds",
+              &DravikConfig::EcpmEventThresholds);
     t.Setting({"cumulativeEcpmEvents"}, "CumulativeEcpmEvents", &DravikConfig::CumulativeEcpmEvents);
     t.Setting({"maxEcpmThreshold"}, "MaxEcpmThreshold", &DravikConfig::MaxEcpmThreshold);
     t.Setting({"sendEcpmEventsToAdjust"}, "SendEcpmEventsToAdjust", &DravikConfig::SendEcpmEventsToAdjust);
     t.Setting({"sendAdRevenueEventsToAdjust"}, "SendAdRevenueEventsToAdjust",
               &DravikConfig::SendAdRevenueEventsToAdjust);
-    t.Setting({"sendEcpmEventsToFirebase"}, "SendEcpmEventsToFirebase", &DravikConfig::SendEcpmEventsToFirebase);
+    t.Setting({"sendEcpmEventsToFirebase"}, "SendEcpmEventsToFirebase",
+              &DravikConfig::SendEcpmEventsToFirebase);
     t.Setting({"sendAdRevenueEventsToFirebase"}, "SendAdRevenueEventsToFirebase",
               &DravikConfig::SendAdRevenueEventsToFirebase);
     t.Setting({"openMediationDebuggerOnTestDevices"}, "OpenMediationDebuggerOnTestDevices",

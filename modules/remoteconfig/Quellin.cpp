@@ -24,25 +24,31 @@ struct Quellin::StaticState {
     std::vector<bool> answered;
 };
 
-Quellin::StaticState& Quellin::Statics() { return Pellmark::FrameworkScope::Get<StaticState>(); }
+Quellin::StaticState& Quellin::Statics() {
+    return Pellmark::FrameworkScope::Get<StaticState>();
+}
 
 void Quellin::RegisterConfig(RegisteredConfig config) {
     if (config.asset == nullptr) {
         Instance().Logger().Error("A missing configuration cannot be registered");
         return;
     }
-    if (IsRegistered(config.asset)) return;
+    if (IsRegistered(config.asset))
+        return;
     Statics().configList.push_back(std::move(config));
 }
 
 bool Quellin::IsRegistered(const Engine::Asset* config) {
     for (const RegisteredConfig& registered : Statics().configList) {
-        if (registered.asset == config) return true;
+        if (registered.asset == config)
+            return true;
     }
     return false;
 }
 
-const std::vector<Quellin::RegisteredConfig>& Quellin::ConfigList() { return Statics().configList; }
+const std::vector<Quellin::RegisteredConfig>& Quellin::ConfigList() {
+    return Statics().configList;
+}
 
 void Quellin::RegisterService(const std::string& name, IRemoteSettingsService& service) {
     if (FindService(name) != nullptr) {
@@ -53,24 +59,32 @@ void Quellin::RegisterService(const std::string& name, IRemoteSettingsService& s
     Instance().Logger().Debug(name + " is registered to Quellin");
 }
 
-const std::vector<Quellin::ServiceEntry>& Quellin::Services() { return Statics().services; }
+const std::vector<Quellin::ServiceEntry>& Quellin::Services() {
+    return Statics().services;
+}
 
 IRemoteSettingsService* Quellin::FindService(std::string_view name) {
     for (const ServiceEntry& entry : Statics().services) {
-        if (entry.first == name) return entry.second;
+        if (entry.first == name)
+            return entry.second;
     }
     return nullptr;
 }
 
 Pellmark::Kelmo& Quellin::CacheStore() {
     StaticState& statics = Statics();
-    if (statics.cache == nullptr) statics.cache = Pellmark::Kelmo::Preferences(kCacheId, {}, false);
+    if (statics.cache == nullptr)
+        statics.cache = Pellmark::Kelmo::Preferences(kCacheId, {}, false);
     return *statics.cache;
 }
 
-RemoteValueMap& Quellin::CachedValues() { return CacheStore().storedValues; }
+RemoteValueMap& Quellin::CachedValues() {
+    return CacheStore().storedValues;
+}
 
-void Quellin::SaveCache() { CacheStore().Save(); }
+void Quellin::SaveCache() {
+    CacheStore().Save();
+}
 
 void Quellin::RegisterLoadTimeEntries() {
     Pellmark::LoadTimeEntries::Register(Pellmark::LoadStage::AfterFirstScene, "Quellin", &Quellin::Inject,
@@ -105,19 +119,24 @@ void Quellin::Initialize(Pellmark::SetResult setResult) {
     }
 }
 
-void Quellin::InitializeConfig(const RegisteredConfig& config, RemoteValueMap& defaults, RemoteValueMap& cache) {
+void Quellin::InitializeConfig(const RegisteredConfig& config, RemoteValueMap& defaults,
+                               RemoteValueMap& cache) {
     StaticState& statics = Statics();
     for (const RemoteSettingInfo& field : config.table->Settings()) {
         const std::string cacheId = LoadOrCreateCache(config, field, cache);
         auto entry = defaults.find(cacheId);
         if (entry == defaults.end()) {
-            entry = defaults.emplace(cacheId, QuellinUtility::ExtractValue(config.object, field, field.ParserType())).first;
+            entry =
+                defaults
+                    .emplace(cacheId, QuellinUtility::ExtractValue(config.object, field, field.ParserType()))
+                    .first;
         } else if (field.UseAsDefault()) {
             entry->second = QuellinUtility::ExtractValue(config.object, field, field.ParserType());
         }
-        Logger().Debug("Remote variable field \"{0} ({1} - cache id: {2})\" is waiting for configuration with default "
-                       "value: {3}",
-                       field.Key(), field.FieldName(), cacheId, QuellinUtility::ToText(entry->second));
+        Logger().Debug(
+            "Remote variable field \"{0} ({1} - cache id: {2})\" is waiting for configuration with default "
+            "value: {3}",
+            field.Key(), field.FieldName(), cacheId, QuellinUtility::ToText(entry->second));
         statics.lateSyncEvent.push_back([this, config, &field] { LateSync(config, field); });
         statics.syncEvent.push_back([this, config, &field] { Sync(config, field); });
     }
@@ -134,7 +153,8 @@ std::string Quellin::LoadOrCreateCache(const RegisteredConfig& config, const Rem
     const RemoteValue& cached = entry->second;
     std::string failure;
     if (field.ParserType() == Parser::JSON) {
-        if (cached.IsNone()) return cacheId;
+        if (cached.IsNone())
+            return cacheId;
         const std::string* text = cached.Find<std::string>();
         if (text != nullptr) {
             if (!text->empty() && !field.SetJsonText(config.object, *text)) {
@@ -154,8 +174,9 @@ std::string Quellin::LoadOrCreateCache(const RegisteredConfig& config, const Rem
     } else if (field.SetValue(config.object, cached, &failure)) {
         return cacheId;
     }
-    Engine::Log::Exception("RemoteSettingTypeError: the cached value \"" + cacheId + "\" cannot be restored into " +
-                           std::string(config.asset->TypeName()) + "." + field.FieldName() + ": " + failure);
+    Engine::Log::Exception("RemoteSettingTypeError: the cached value \"" + cacheId +
+                           "\" cannot be restored into " + std::string(config.asset->TypeName()) + "." +
+                           field.FieldName() + ": " + failure);
     Logger().Error("Re-adding " + field.Key() + " to cache");
     entry->second = QuellinUtility::ExtractValue(config.object, field, field.ParserType());
     return cacheId;
@@ -163,18 +184,23 @@ std::string Quellin::LoadOrCreateCache(const RegisteredConfig& config, const Rem
 
 void Quellin::OnServiceAnswered(size_t index, InitializationResult result) {
     StaticState& statics = Statics();
-    if (index >= statics.answered.size() || statics.answered[index]) return;  // one answer per provider
+    if (index >= statics.answered.size() || statics.answered[index])
+        return;  // one answer per provider
     statics.answered[index] = true;
     ++statics.answerCount;
     Logger().Info("{0}Initialized service {1}/{2}: {3}; Status: {4}", LateInitialized() ? "Late" : "",
-                  statics.answerCount, statics.startedServices, statics.services[index].first, ToString(result));
-    if (statics.answerCount == statics.startedServices) AllServicesInitialized();
+                  statics.answerCount, statics.startedServices, statics.services[index].first,
+                  ToString(result));
+    if (statics.answerCount == statics.startedServices)
+        AllServicesInitialized();
 }
 
 void Quellin::AllServicesInitialized() {
     StaticState& statics = Statics();
-    const std::vector<std::function<void()>>& actions = LateInitialized() ? statics.lateSyncEvent : statics.syncEvent;
-    for (const std::function<void()>& action : actions) action();
+    const std::vector<std::function<void()>>& actions =
+        LateInitialized() ? statics.lateSyncEvent : statics.syncEvent;
+    for (const std::function<void()>& action : actions)
+        action();
     SaveCache();
     statics.initEvent(InitializationResult::Initialized);
 }
@@ -187,7 +213,8 @@ IRemoteSettingsService* Quellin::ProviderFor(const RemoteSettingInfo& field, std
     }
     IRemoteSettingsService* service = FindService(*name);
     if (service == nullptr) {
-        Logger().Error("Remote setting field \"{0}\" has an invalid provider! (provider: {1})", field.Key(), *name);
+        Logger().Error("Remote setting field \"{0}\" has an invalid provider! (provider: {1})", field.Key(),
+                       *name);
         return nullptr;
     }
     *providerName = *name;
@@ -197,20 +224,23 @@ IRemoteSettingsService* Quellin::ProviderFor(const RemoteSettingInfo& field, std
 void Quellin::Sync(const RegisteredConfig& config, const RemoteSettingInfo& field) {
     std::string providerName;
     IRemoteSettingsService* service = ProviderFor(field, &providerName);
-    if (service == nullptr) return;
+    if (service == nullptr)
+        return;
     Logger().Debug("Remote setting field \"{0}\" is provided by {1}", field.Key(), providerName);
     RemoteValueMap& cache = CachedValues();
     UpdateCache(*service, config, field, cache);
     auto entry = cache.find(QuellinUtility::GetCacheId(field.Key(), *config.asset, field));
-    if (entry != cache.end()) SyncValue(config, field, entry->second, field.ParserType());
+    if (entry != cache.end())
+        SyncValue(config, field, entry->second, field.ParserType());
 }
 
 void Quellin::LateSync(const RegisteredConfig& config, const RemoteSettingInfo& field) {
     std::string providerName;
     IRemoteSettingsService* service = ProviderFor(field, &providerName);
-    if (service == nullptr) return;
-    Logger().Debug("Remote setting field \"{0}\" is provided by {1} [LATE INITIALIZE - CACHE UPDATE ONLY]", field.Key(),
-                   providerName);
+    if (service == nullptr)
+        return;
+    Logger().Debug("Remote setting field \"{0}\" is provided by {1} [LATE INITIALIZE - CACHE UPDATE ONLY]",
+                   field.Key(), providerName);
     UpdateCache(*service, config, field, CachedValues());
 }
 
@@ -218,17 +248,19 @@ void Quellin::UpdateCache(IRemoteSettingsService& service, const RegisteredConfi
                           const RemoteSettingInfo& field, RemoteValueMap& cache) {
     try {
         RemoteValue value = service.GetValue(field.Kind(), field.Key());
-        cache.insert_or_assign(QuellinUtility::GetCacheId(field.Key(), *config.asset, field), std::move(value));
+        cache.insert_or_assign(QuellinUtility::GetCacheId(field.Key(), *config.asset, field),
+                               std::move(value));
     } catch (const std::exception& error) {
         Engine::Log::Exception(error.what());
     }
 }
 
-void Quellin::SyncValue(const RegisteredConfig& config, const RemoteSettingInfo& field, const RemoteValue& value,
-                        Parser parser) {
+void Quellin::SyncValue(const RegisteredConfig& config, const RemoteSettingInfo& field,
+                        const RemoteValue& value, Parser parser) {
     std::string failure;
     if (parser == Parser::JSON) {
-        if (value.IsNone()) return;
+        if (value.IsNone())
+            return;
         const std::string* text = value.Find<std::string>();
         if (text != nullptr) {
             if (!text->empty() && !field.SetJsonText(config.object, *text)) {
@@ -240,8 +272,9 @@ void Quellin::SyncValue(const RegisteredConfig& config, const RemoteSettingInfo&
     } else if (field.SetValue(config.object, value, &failure)) {
         return;
     }
-    Engine::Log::Exception("RemoteSettingTypeError: the remote value of \"" + field.Key() + "\" cannot be applied to " +
-                           std::string(config.asset->TypeName()) + "." + field.FieldName() + ": " + failure);
+    Engine::Log::Exception("RemoteSettingTypeError: the remote value of \"" + field.Key() +
+                           "\" cannot be applied to " + std::string(config.asset->TypeName()) + "." +
+                           field.FieldName() + ": " + failure);
 }
 
 }  // namespace CorvaneGames::QuellinModule

@@ -53,12 +53,12 @@ public:
     // configurations registered when the start-up body begins are processed. The pointer form does not own
     // the asset: it must live for the session (a module's configuration does).
     template <class T>
-        requires std::is_base_of_v<Engine::Asset, T>
+    requires std::is_base_of_v<Engine::Asset, T>
     static void RegisterConfig(T* config) {
         RegisterConfig(RegisteredConfig{config, config, &RemoteSettingTable::Of<T>(), nullptr});
     }
     template <class T>
-        requires std::is_base_of_v<Engine::Asset, T>
+    requires std::is_base_of_v<Engine::Asset, T>
     static void RegisterConfig(const std::shared_ptr<T>& config) {
         RegisterConfig(RegisteredConfig{config.get(), config.get(), &RemoteSettingTable::Of<T>(), config});
     }
@@ -102,8 +102,8 @@ private:
     IRemoteSettingsService* ProviderFor(const RemoteSettingInfo& field, std::string* providerName);
     void Sync(const RegisteredConfig& config, const RemoteSettingInfo& field);
     void LateSync(const RegisteredConfig& config, const RemoteSettingInfo& field);
-    void UpdateCache(IRemoteSettingsService& service, const RegisteredConfig& config, const RemoteSettingInfo& field,
-                     RemoteValueMap& cache);
+    void UpdateCache(IRemoteSettingsService& service, const RegisteredConfig& config,
+                     const RemoteSettingInfo& field, RemoteValueMap& cache);
     void SyncValue(const RegisteredConfig& config, const RemoteSettingInfo& field, const RemoteValue& value,
                    Parser parser);
 

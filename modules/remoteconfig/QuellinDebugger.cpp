@@ -17,24 +17,29 @@ void QuellinDebugger::LogValue(const std::string& key, const RemoteValue& value)
 }
 
 void QuellinDebugger::LogDefaultVariables() {
-    for (const auto& [key, value] : Quellin::Instance().DefaultRemoteVariables()) LogValue(key, value);
+    for (const auto& [key, value] : Quellin::Instance().DefaultRemoteVariables())
+        LogValue(key, value);
 }
 
 void QuellinDebugger::LogCachedVariables() {
-    for (const auto& [key, value] : Quellin::CachedValues()) LogValue(key, value);
+    for (const auto& [key, value] : Quellin::CachedValues())
+        LogValue(key, value);
 }
 
 void QuellinDebugger::InitializeRequiredParameters() {
     ModuleDebugger::InitializeRequiredParameters();
     for (const Quellin::ServiceEntry& entry : Quellin::Services()) {
         IRemoteSettingsService* service = entry.second;
-        AddRequiredView<bool>(entry.first, [service] { return service->Ready(); }, {}, kFirstOwnRequiredPriority);
+        AddRequiredView<bool>(
+            entry.first, [service] { return service->Ready(); }, {}, kFirstOwnRequiredPriority);
     }
 }
 
 void QuellinDebugger::InitializeOptionalParameters() {
-    AddOptionalButton("Log Default Variables", [this] { LogDefaultVariables(); }, 1);
-    AddOptionalButton("Log Cached Variables", [this] { LogCachedVariables(); }, 2);
+    AddOptionalButton(
+        "Log Default Variables", [this] { LogDefaultVariables(); }, 1);
+    AddOptionalButton(
+        "Log Cached Variables", [this] { LogCachedVariables(); }, 2);
 }
 
 }  // namespace CorvaneGames::QuellinModule

@@ -11,20 +11,24 @@ namespace CorvaneGames::QuellinModule {
 
 bool QuellinUtility::IsBlank(std::string_view text) {
     for (char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            return false;
     }
     return true;
 }
 
 std::string QuellinUtility::GetCacheId(const std::string& key, const Engine::Asset& config,
                                        const RemoteSettingInfo& field) {
-    if (!IsBlank(key)) return key;
+    if (!IsBlank(key))
+        return key;
     return config.Name() + "_" + field.FieldName();
 }
 
 RemoteValue QuellinUtility::ExtractValue(const void* object, const RemoteSettingInfo& field, Parser parser) {
-    if (field.IsEnum()) return field.GetValue(object);  // the int32 form
-    if (parser == Parser::JSON) return field.GetJsonText(object);
+    if (field.IsEnum())
+        return field.GetValue(object);  // the int32 form
+    if (parser == Parser::JSON)
+        return field.GetJsonText(object);
     return field.GetValue(object);
 }
 
@@ -35,8 +39,10 @@ bool QuellinUtility::IsPrimitive(const RemoteValue& value) {
         case Pellmark::KelmoValueKind::Int32:
         case Pellmark::KelmoValueKind::Int64:
         case Pellmark::KelmoValueKind::Float:
-        case Pellmark::KelmoValueKind::Double: return true;
-        default: return false;
+        case Pellmark::KelmoValueKind::Double:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -19,7 +19,8 @@ public:
     static bool IsBlank(std::string_view text);
 
     // The key when it is not blank; otherwise the configuration asset's name, "_" and the field's name.
-    static std::string GetCacheId(const std::string& key, const Engine::Asset& config, const RemoteSettingInfo& field);
+    static std::string GetCacheId(const std::string& key, const Engine::Asset& config,
+                                  const RemoteSettingInfo& field);
 
     // The field's value as the cache and the defaults keep it: an enumeration as its int32; with the JSON
     // parser the JSON writer's compact text ([100,500,1000]); any other field its value as it is.

@@ -17,8 +17,10 @@ struct LoadedConfig {
 
 bool RemoteProviderUtilities::UpdateRemoteVariable(const std::string& variable, const std::string& provider) {
     LoadedConfig& loaded = Pellmark::FrameworkScope::Get<LoadedConfig>();
-    if (loaded.config == nullptr) loaded.config = Pellmark::QZUtility::LoadConfig<QuellinConfig>();
-    if (loaded.config == nullptr) return false;
+    if (loaded.config == nullptr)
+        loaded.config = Pellmark::QZUtility::LoadConfig<QuellinConfig>();
+    if (loaded.config == nullptr)
+        return false;
     loaded.config->settingProviderMap[variable] = provider;
     return true;
 }

@@ -17,12 +17,14 @@ bool ToInteger(const RemoteValue& value, int64_t min, int64_t max, int64_t& out)
     } else if (const int64_t* v64 = value.Find<int64_t>()) {
         number = *v64;
     } else if (const uint64_t* u64 = value.Find<uint64_t>()) {
-        if (*u64 > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return false;
+        if (*u64 > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return false;
         number = static_cast<int64_t>(*u64);
     } else {
         return false;
     }
-    if (number < min || number > max) return false;
+    if (number < min || number > max)
+        return false;
     out = number;
     return true;
 }
@@ -33,13 +35,15 @@ bool ToDouble(const RemoteValue& value, bool toFloat, double& out) {
         return true;
     }
     if (const double* d = value.Find<double>()) {
-        if (toFloat && !std::isnan(*d) && static_cast<double>(static_cast<float>(*d)) != *d) return false;
+        if (toFloat && !std::isnan(*d) && static_cast<double>(static_cast<float>(*d)) != *d)
+            return false;
         out = *d;
         return true;
     }
     const int64_t limit = toFloat ? kFloatExactInteger : kDoubleExactInteger;
     int64_t number = 0;
-    if (!ToInteger(value, -limit, limit, number)) return false;
+    if (!ToInteger(value, -limit, limit, number))
+        return false;
     out = static_cast<double>(number);
     return true;
 }

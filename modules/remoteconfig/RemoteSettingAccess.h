@@ -46,9 +46,9 @@ constexpr std::string_view TypeName() {
 // Field types whose value is kept as a plain value: bool, int32, int64, float, double, text, and
 // enumerations (kept as their 32-bit integer). Any other described type is kept as JSON.
 template <class M>
-concept PlainRemoteType = std::is_same_v<M, bool> || std::is_same_v<M, int32_t> || std::is_same_v<M, int64_t> ||
-                          std::is_same_v<M, float> || std::is_same_v<M, double> ||
-                          std::is_same_v<M, std::string> || std::is_enum_v<M>;
+concept PlainRemoteType = std::is_same_v<M, bool> || std::is_same_v<M, int32_t> ||
+    std::is_same_v<M, int64_t> || std::is_same_v<M, float> || std::is_same_v<M, double> ||
+    std::is_same_v<M, std::string> || std::is_enum_v<M>;
 
 // Typed access to one plain field value (the pointers point at the field itself).
 struct RemoteSettingAccess {
@@ -60,7 +60,7 @@ struct RemoteSettingAccess {
     bool (*write)(void* field, const RemoteValue& value, std::string* error);
 
     template <class M>
-        requires PlainRemoteType<M>
+    requires PlainRemoteType<M>
     static const RemoteSettingAccess& Of();
 };
 
@@ -78,7 +78,8 @@ RemoteValue Read(const void* field) {
 
 template <class M>
 bool Fail(const RemoteValue& value, std::string* error) {
-    if (error != nullptr) *error = Mismatch(value, TypeName<M>());
+    if (error != nullptr)
+        *error = Mismatch(value, TypeName<M>());
     return false;
 }
 
@@ -87,21 +88,25 @@ bool Write(void* field, const RemoteValue& value, std::string* error) {
     M& target = *static_cast<M*>(field);
     if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, std::string>) {
         const M* typed = value.Find<M>();
-        if (typed == nullptr) return Fail<M>(value, error);
+        if (typed == nullptr)
+            return Fail<M>(value, error);
         target = *typed;
         return true;
     } else if constexpr (std::is_integral_v<M> || std::is_enum_v<M>) {
-        using Number = std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>, std::type_identity<M>>::type;
+        using Number =
+            std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>, std::type_identity<M>>::type;
         static_assert(sizeof(Number) <= 8);
         int64_t number = 0;
-        if (!ToInteger(value, std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max(), number)) {
+        if (!ToInteger(value, std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max(),
+                       number)) {
             return Fail<M>(value, error);
         }
         target = static_cast<M>(static_cast<Number>(number));
         return true;
     } else {
         double number = 0;
-        if (!ToDouble(value, std::is_same_v<M, float>, number)) return Fail<M>(value, error);
+        if (!ToDouble(value, std::is_same_v<M, float>, number))
+            return Fail<M>(value, error);
         target = static_cast<M>(number);
         return true;
     }
@@ -110,13 +115,14 @@ bool Write(void* field, const RemoteValue& value, std::string* error) {
 }  // namespace RemoteSettingAccessDetail
 
 template <class M>
-    requires PlainRemoteType<M>
+requires PlainRemoteType<M>
 const RemoteSettingAccess& RemoteSettingAccess::Of() {
     if constexpr (std::is_enum_v<M>) {
         static_assert(sizeof(std::underlying_type_t<M>) <= 4,
                       "enumeration settings have a 32-bit (or smaller) underlying type");
     }
-    static const RemoteSettingAccess access{&RemoteSettingAccessDetail::Read<M>, &RemoteSettingAccessDetail::Write<M>};
+    static const RemoteSettingAccess access{&RemoteSettingAccessDetail::Read<M>,
+                                            &RemoteSettingAccessDetail::Write<M>};
     return access;
 }
 

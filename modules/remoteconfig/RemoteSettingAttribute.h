@@ -13,7 +13,9 @@ namespace CorvaneGames::QuellinModule {
 // into the field's type.
 enum class Parser : int { None = 0, JSON = 1 };
 
-constexpr std::string_view ToString(Parser parser) { return parser == Parser::JSON ? "JSON" : "None"; }
+constexpr std::string_view ToString(Parser parser) {
+    return parser == Parser::JSON ? "JSON" : "None";
+}
 
 // Marks one configuration field as a remote setting. Read-only once made.
 //   Name:         the remote key (also the cache id, unless it is blank).

@@ -18,7 +18,8 @@ namespace CorvaneGames::QuellinModule {
 class RemoteSettingInfo {
 public:
     // `access` is null for fields kept as JSON (lists and other structured values).
-    RemoteSettingInfo(RemoteSettingAttribute attribute, Engine::FieldInfo field, const RemoteSettingAccess* access)
+    RemoteSettingInfo(RemoteSettingAttribute attribute, Engine::FieldInfo field,
+                      const RemoteSettingAccess* access)
         : attribute_(std::move(attribute)), field_(std::move(field)), access_(access) {}
 
     const RemoteSettingAttribute& Attribute() const { return attribute_; }

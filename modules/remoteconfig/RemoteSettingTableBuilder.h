@@ -34,14 +34,15 @@ public:
     // 32-bit enumerations) are kept as values; any other describable type (lists of numbers or texts...) is
     // kept as JSON and is meant for Parser::JSON.
     template <class C, class M>
-        requires std::is_base_of_v<C, T>
-    RemoteSettingTableBuilder& Setting(RemoteSettingAttribute attribute, std::string fieldName, M C::*member) {
+    requires std::is_base_of_v<C, T> RemoteSettingTableBuilder& Setting(RemoteSettingAttribute attribute,
+                                                                        std::string fieldName, M C::*member) {
         static_assert(Engine::Describable<M>, "this member type cannot be a described field (see FieldKind)");
         Engine::FieldInfo field(std::move(fieldName), Engine::OpsOf<M>(), [member](void* object) -> void* {
             return &(static_cast<C*>(static_cast<T*>(object))->*member);
         });
         const RemoteSettingAccess* access = nullptr;
-        if constexpr (PlainRemoteType<M>) access = &RemoteSettingAccess::Of<M>();
+        if constexpr (PlainRemoteType<M>)
+            access = &RemoteSettingAccess::Of<M>();
         table_.Add(RemoteSettingInfo(std::move(attribute), std::move(field), access));
         return *this;
     }
@@ -52,7 +53,9 @@ private:
 
 // True when T declares DescribeRemoteSettings for a builder of T.
 template <class T>
-concept HasRemoteSettings = requires(RemoteSettingTableBuilder<T>& builder) { T::DescribeRemoteSettings(builder); };
+concept HasRemoteSettings = requires(RemoteSettingTableBuilder<T>& builder) {
+    T::DescribeRemoteSettings(builder);
+};
 
 template <class T>
 const RemoteSettingTable& RemoteSettingTable::Of() {

@@ -15,7 +15,8 @@ namespace CorvaneGames::QuellinModule {
 //   public:
 //       RemoteValue GetValue(Engine::FieldKind type, const std::string& key);
 //   protected:
-//       void RegisterToModule() override { Quellin::RegisterService("FirebaseRemoteConfigService", adapter_); }
+//       void RegisterToModule() override { Quellin::RegisterService("FirebaseRemoteConfigService", adapter_);
+//       }
 //   private:
 //       RemoteSettingsServiceAdapter<FirebaseRemoteConfigService> adapter_{*this};
 //   };
@@ -30,7 +31,9 @@ public:
 
     void Initialize() override { service_.Initialize(); }
     bool Ready() const override { return service_.Ready(); }
-    void WhenReady(Pellmark::InitializationCallback callback) override { service_.WhenReady(std::move(callback)); }
+    void WhenReady(Pellmark::InitializationCallback callback) override {
+        service_.WhenReady(std::move(callback));
+    }
     RemoteValue GetValue(Engine::FieldKind type, const std::string& key) override {
         return service_.GetValue(type, key);
     }

@@ -2,7 +2,8 @@
 
 namespace CorvaneGames::BriskoModule::Services::Adjust {
 
-void AdjustAnalyticsServiceConfig::DescribeFields(Engine::FieldTableBuilder<AdjustAnalyticsServiceConfig>& t) {
+void AdjustAnalyticsServiceConfig::DescribeFields(
+    Engine::FieldTableBuilder<AdjustAnalyticsServiceConfig>& t) {
     t.Field("androidAppToken", &AdjustAnalyticsServiceConfig::androidAppToken);
     t.Field("iosAppToken", &AdjustAnalyticsServiceConfig::iosAppToken);
     t.Field("deeplink", &AdjustAnalyticsServiceConfig::deeplink);
@@ -11,7 +12,8 @@ void AdjustAnalyticsServiceConfig::DescribeFields(Engine::FieldTableBuilder<Adju
 
 void AdjustAnalyticsServiceConfig::DescribeRemoteSettings(
     QuellinModule::RemoteSettingTableBuilder<AdjustAnalyticsServiceConfig>& t) {
-    t.Setting({"adjustAndroidToken", true}, "androidAppToken", &AdjustAnalyticsServiceConfig::androidAppToken);
+    t.Setting({"adjustAndroidToken", true}, "androidAppToken",
+              &AdjustAnalyticsServiceConfig::androidAppToken);
     t.Setting({"adjustIosToken", true}, "iosAppToken", &AdjustAnalyticsServiceConfig::iosAppToken);
     t.Setting({"adjustDeeplink", true}, "deeplink", &AdjustAnalyticsServiceConfig::deeplink);
     t.Setting({"adjustLogLevel", true}, "AdjustLogLevel", &AdjustAnalyticsServiceConfig::AdjustLogLevel);

@@ -11,7 +11,15 @@
 namespace CorvaneGames::BriskoModule::Services::Adjust {
 
 // The attribution SDK's log levels, by the SDK's numbers.
-enum class AdjustLogLevel : int32_t { Verbose = 1, Debug = 2, Info = 3, Warn = 4, Error = 5, Assert = 6, Suppress = 7 };
+enum class AdjustLogLevel : int32_t {
+    Verbose = 1,
+    Debug = 2,
+    Info = 3,
+    Warn = 4,
+    Error = 5,
+    Assert = 6,
+    Suppress = 7
+};
 
 // The Adjust adapter's configuration, "Config/AdjustAnalyticsServiceConfig" (a plain asset, not a module
 // configuration). Its four remote settings use the asset's values as the providers' defaults.
@@ -25,7 +33,8 @@ public:
     Adjust::AdjustLogLevel AdjustLogLevel = Adjust::AdjustLogLevel::Suppress;
 
     static void DescribeFields(Engine::FieldTableBuilder<AdjustAnalyticsServiceConfig>& t);
-    static void DescribeRemoteSettings(QuellinModule::RemoteSettingTableBuilder<AdjustAnalyticsServiceConfig>& t);
+    static void DescribeRemoteSettings(
+        QuellinModule::RemoteSettingTableBuilder<AdjustAnalyticsServiceConfig>& t);
 };
 
 }  // namespace CorvaneGames::BriskoModule::Services::Adjust
@@ -34,7 +43,8 @@ template <>
 struct Engine::EnumTraits<CorvaneGames::BriskoModule::Services::Adjust::AdjustLogLevel> {
     using Level = CorvaneGames::BriskoModule::Services::Adjust::AdjustLogLevel;
     static constexpr Engine::EnumEntry<Level> kEntries[] = {
-        {Level::Verbose, "Verbose"}, {Level::Debug, "Debug"},   {Level::Info, "Info"},         {Level::Warn, "Warn"},
-        {Level::Error, "Error"},     {Level::Assert, "Assert"}, {Level::Suppress, "Suppress"},
+        {Level::Verbose, "Verbose"},   {Level::Debug, "Debug"}, {Level::Info, "Info"},
+        {Level::Warn, "Warn"},         {Level::Error, "Error"}, {Level::Assert, "Assert"},
+        {Level::Suppress, "Suppress"},
     };
 };

@@ -19,9 +19,9 @@ using Utilities::LogFlags;
 
 // Values a provider serves for every key of TestRemoteConfig.
 std::map<std::string, RemoteValue> RemoteValues(int32_t count) {
-    return {{"flag", RemoteValue(true)},      {"count", RemoteValue(count)},
+    return {{"flag", RemoteValue(true)},         {"count", RemoteValue(count)},
             {"level", RemoteValue(int32_t{15})}, {"hour", RemoteValue(8.5f)},
-            {"token", RemoteValue("remote")}, {"thresholds", RemoteValue("[5,10]")}};
+            {"token", RemoteValue("remote")},    {"thresholds", RemoteValue("[5,10]")}};
 }
 
 class QuellinTest : public QuellinTestFixture {
@@ -166,8 +166,8 @@ TEST_F(QuellinTest, OfflineLaunchKeepsAssetValuesAndTheLateStartOnlyRefreshesThe
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines.front(), Plain("LateInitializing..."));
     EXPECT_TRUE(Log().Contains(Formatted("LateInitialized service 1/1: Primary; Status: Initialized")));
-    EXPECT_TRUE(Log().Contains(
-        Formatted("Remote setting field \"count\" is provided by Primary [LATE INITIALIZE - CACHE UPDATE ONLY]")));
+    EXPECT_TRUE(Log().Contains(Formatted(
+        "Remote setting field \"count\" is provided by Primary [LATE INITIALIZE - CACHE UPDATE ONLY]")));
     EXPECT_FALSE(Log().Contains(Formatted("Remote setting field \"count\" is provided by Primary")));
     EXPECT_EQ(lines.back(), Formatted("LateInitialization complete with result: Initialized"));
 
@@ -193,7 +193,8 @@ TEST_F(QuellinTest, KeysWithoutAUsableProviderKeepTheirRestoredValues) {
     EXPECT_EQ(config->token, "fresh");
     EXPECT_TRUE(Log().Contains(Formatted("Remote setting field \"flag\" doesn't have a provider")));
     EXPECT_TRUE(Log().Contains(Formatted("Remote setting field \"count\" doesn't have a provider")));
-    EXPECT_TRUE(Log().Contains(Formatted("Remote setting field \"hour\" has an invalid provider! (provider: Missing)")));
+    EXPECT_TRUE(Log().Contains(
+        Formatted("Remote setting field \"hour\" has an invalid provider! (provider: Missing)")));
     EXPECT_EQ(Log().Count(Formatted("Remote setting field \"flag\" doesn't have a provider")), 1u);
     EXPECT_EQ(SavedCache().at("count"), RemoteValue(int32_t{9}));
 }
@@ -213,7 +214,8 @@ TEST_F(QuellinTest, UnparsableOrWrongTypedRemoteValuesLeaveTheFieldAsRestored) {
     const std::vector<std::string> exceptions = Log().Texts(Engine::LogLevel::Exception);
     ASSERT_EQ(exceptions.size(), 2u);
     EXPECT_EQ(exceptions[0],
-              "RemoteSettingTypeError: the remote value of \"count\" cannot be applied to TestRemoteConfig.count: a "
+              "RemoteSettingTypeError: the remote value of \"count\" cannot be applied to "
+              "TestRemoteConfig.count: a "
               "text value does not fit a field of type int32");
     EXPECT_NE(exceptions[1].find("\"level\""), std::string::npos);
     // The cache keeps what the provider returned.
@@ -238,7 +240,8 @@ TEST_F(QuellinTest, CachedValuesThatDoNotFitTheirFieldAreReAddedFromTheField) {
     EXPECT_TRUE(Log().Contains(Plain("Re-adding hour to cache")));
     EXPECT_TRUE(Log().Contains(Plain("Re-adding thresholds to cache")));
     EXPECT_EQ(Log().Texts(Engine::LogLevel::Exception).front(),
-              "RemoteSettingTypeError: the cached value \"count\" cannot be restored into TestRemoteConfig.count: a "
+              "RemoteSettingTypeError: the cached value \"count\" cannot be restored into "
+              "TestRemoteConfig.count: a "
               "text value does not fit a field of type int32");
     // The entries were replaced by the fields' values before the defaults were taken.
     EXPECT_EQ(Quellin::Instance().DefaultRemoteVariables().at("count"), RemoteValue(int32_t{1}));
@@ -256,7 +259,8 @@ TEST_F(QuellinTest, RestoredEnumerationsAcceptAnyWholeNumberWithinTheirRange) {
     const int64_t above32 = int64_t{std::numeric_limits<int32_t>::max()} + 1;
     const std::vector<Case> cases = {
         {"int32", RemoteValue(int32_t{15}), LogFlags::All, RemoteValue(int32_t{15})},
-        {"int64 as the Firebase provider serves it", RemoteValue(int64_t{15}), LogFlags::All, RemoteValue(int64_t{15})},
+        {"int64 as the Firebase provider serves it", RemoteValue(int64_t{15}), LogFlags::All,
+         RemoteValue(int64_t{15})},
         {"uint64", RemoteValue(uint64_t{2}), LogFlags::Info, RemoteValue(uint64_t{2})},
         {"int64 beyond 32 bits", RemoteValue(above32), LogFlags::Error, RemoteValue(int32_t{8})},
         {"text", RemoteValue("15"), LogFlags::Error, RemoteValue(int32_t{8})},
@@ -391,7 +395,9 @@ TEST_F(QuellinTest, EmptyJsonTextKeepsTheFieldAndTheNextLaunchDefaultsToItsValue
 struct SharedText : Engine::Asset {
     ENGINE_ASSET(SharedText)
     std::string value = "first";
-    static void DescribeFields(Engine::FieldTableBuilder<SharedText>& t) { t.Field("value", &SharedText::value); }
+    static void DescribeFields(Engine::FieldTableBuilder<SharedText>& t) {
+        t.Field("value", &SharedText::value);
+    }
     static void DescribeRemoteSettings(RemoteSettingTableBuilder<SharedText>& t) {
         t.Setting({"shared"}, "value", &SharedText::value);
     }
@@ -400,7 +406,9 @@ struct SharedNumber : Engine::Asset {
     ENGINE_ASSET(SharedNumber)
     int32_t value = 2;
     int32_t unkeyed = 5;
-    static void DescribeFields(Engine::FieldTableBuilder<SharedNumber>& t) { t.Field("value", &SharedNumber::value); }
+    static void DescribeFields(Engine::FieldTableBuilder<SharedNumber>& t) {
+        t.Field("value", &SharedNumber::value);
+    }
     static void DescribeRemoteSettings(RemoteSettingTableBuilder<SharedNumber>& t) {
         t.Setting({"shared", true}, "value", &SharedNumber::value);
         t.Setting({" "}, "unkeyed", &SharedNumber::unkeyed);
@@ -422,7 +430,8 @@ TEST_F(QuellinTest, SharedKeysShareOneEntryAndUseAsDefaultReplacesTheFirstDefaul
     EXPECT_TRUE(Log().Contains(Plain("Re-adding shared to cache")));
     const RemoteValueMap& defaults = Quellin::Instance().DefaultRemoteVariables();
     EXPECT_EQ(defaults.at("shared"), RemoteValue(int32_t{2}));
-    EXPECT_EQ(defaults.at("Number_unkeyed"), RemoteValue(int32_t{5}));  // a blank key: asset name + field name
+    EXPECT_EQ(defaults.at("Number_unkeyed"),
+              RemoteValue(int32_t{5}));  // a blank key: asset name + field name
     EXPECT_EQ(SavedCache().count("Number_unkeyed"), 1u);
 }
 

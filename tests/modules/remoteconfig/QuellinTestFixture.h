@@ -69,8 +69,8 @@ protected:
         std::filesystem::create_directories(root_ / "assets" / "Config");
         std::filesystem::create_directories(root_ / "data");
         capture_ = std::make_unique<Engine::LogCapture>();
-        WriteAsset("Config/KelmoSettings",
-                   R"({"type": "KelmoSettings", "fields": {"passPhrase": ")" + std::string(100, 'q') + R"("}})");
+        WriteAsset("Config/KelmoSettings", R"({"type": "KelmoSettings", "fields": {"passPhrase": ")" +
+                                               std::string(100, 'q') + R"("}})");
         WriteQuellinConfig(R"({"flag": "Primary", "count": "Primary", "level": "Primary", "hour": "Primary",
                                "token": "Primary", "thresholds": "Primary"})");
         WriteAsset(kConfigPath, R"({"type": "TestRemoteConfig", "fields": {"flag": false, "count": 1,
@@ -91,13 +91,15 @@ protected:
     }
     void WriteQuellinConfig(const std::string& providerMap, bool autoInitialize = false) {
         WriteAsset("Config/QuellinConfig", R"({"type": "QuellinConfig", "fields": {"Enabled": true,
-                   "LogFlags": "All", "AutoInitialize": )" + std::string(autoInitialize ? "true" : "false") +
+                   "LogFlags": "All", "AutoInitialize": )" +
+                                               std::string(autoInitialize ? "true" : "false") +
                                                R"(, "settingProviderMap": )" + providerMap + "}}");
     }
 
     // Ends the running launch (if any) and starts a new one: a new runtime over the same folders, the
     // connectivity monitor made with the given reachability, no registrations yet.
-    void Launch(Engine::NetworkReachability reachability = Engine::NetworkReachability::ReachableViaLocalAreaNetwork) {
+    void Launch(Engine::NetworkReachability reachability =
+                    Engine::NetworkReachability::ReachableViaLocalAreaNetwork) {
         runtime_.reset();
         providers_.clear();
         Engine::RuntimeOptions options;
@@ -142,11 +144,14 @@ protected:
     std::vector<std::string> QuellinLines() const {
         std::vector<std::string> lines;
         for (const std::string& text : capture_->Texts()) {
-            if (text.rfind("[QUELLIN] ", 0) == 0) lines.push_back(text);
+            if (text.rfind("[QUELLIN] ", 0) == 0)
+                lines.push_back(text);
         }
         return lines;
     }
-    static std::string Plain(const std::string& message) { return "[QUELLIN] " + message + "\n[" + kAppId + "]"; }
+    static std::string Plain(const std::string& message) {
+        return "[QUELLIN] " + message + "\n[" + kAppId + "]";
+    }
     static std::string Formatted(const std::string& message) {
         return "[QUELLIN] " + message + "[" + kAppId + "] ";
     }

@@ -56,8 +56,12 @@ struct NoSettings {
     int32_t value = 0;
 };
 
-const RemoteSettingTable& Table() { return RemoteSettingTable::Of<SampleConfig>(); }
-const RemoteSettingInfo& Setting(const char* field) { return *Table().FindField(field); }
+const RemoteSettingTable& Table() {
+    return RemoteSettingTable::Of<SampleConfig>();
+}
+const RemoteSettingInfo& Setting(const char* field) {
+    return *Table().FindField(field);
+}
 
 TEST(RemoteSettingTableTest, ListsMarkedFieldsInDeclarationOrderWithAttributesAndKinds) {
     struct Row {

@@ -29,7 +29,8 @@ public:
 
     void Initialize() override {
         ++initializeCalls;
-        if (answerAtOnce) Answer(answer);
+        if (answerAtOnce)
+            Answer(answer);
     }
     bool Ready() const override { return done_ && result_ == Result::Initialized; }
     void WhenReady(Pellmark::InitializationCallback callback) override {
@@ -41,9 +42,11 @@ public:
     }
     RemoteValue GetValue(Engine::FieldKind type, const std::string& key) override {
         reads.emplace_back(type, key);
-        if (failingReads.count(key) != 0) throw std::runtime_error("read of " + key + " failed");
+        if (failingReads.count(key) != 0)
+            throw std::runtime_error("read of " + key + " failed");
         auto found = values.find(key);
-        if (found != values.end()) return found->second;
+        if (found != values.end())
+            return found->second;
         RemoteValueMap& defaults = Quellin::Instance().DefaultRemoteVariables();
         auto fallback = defaults.find(key);
         return fallback != defaults.end() ? fallback->second : RemoteValue();
@@ -51,11 +54,13 @@ public:
 
     // Ends the start-up (once) and calls the waiters.
     void Answer(Result result) {
-        if (done_) return;
+        if (done_)
+            return;
         done_ = true;
         result_ = result;
         std::vector<Pellmark::InitializationCallback> waiters = std::move(waiters_);
-        for (const Pellmark::InitializationCallback& waiter : waiters) waiter(result);
+        for (const Pellmark::InitializationCallback& waiter : waiters)
+            waiter(result);
     }
 
 private:
