@@ -1,0 +1,82 @@
+#include "game/screens/framework/core/UIModule.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "framework/core/FrameworkScope.h"
+
+namespace Velden::Core {
+namespace {
+
+struct InstanceSlot {
+    Engine::Handle<UIModule> instance;
+};
+
+InstanceSlot& Slot() {
+    return CorvaneGames::Pellmark::FrameworkScope::Get<InstanceSlot>();
+}
+
+}  // namespace
+
+void UIModule::DescribeFields(Engine::FieldTableBuilder<UIModule>& t) {
+    t.Field("viewModels", &UIModule::viewModels);
+}
+
+UIModule* UIModule::Instance() {
+    InstanceSlot& slot = Slot();
+    if (UIModule* instance = slot.instance.Get()) {
+        return instance;
+    }
+    UIModule* found = Engine::FindObjectOfType<UIModule>();
+    slot.instance = Engine::Handle<UIModule>(found);
+    return found;
+}
+
+void UIModule::Awake() {
+    InstanceSlot& slot = Slot();
+    if (slot.instance.Get() == nullptr) {
+        slot.instance = Engine::Handle<UIModule>(this);
+    }
+}
+
+void UIModule::OnDestroy() {
+    InstanceSlot& slot = Slot();
+    if (slot.instance.Get() == this) {
+        slot.instance.Reset();
+    }
+}
+
+void UIModule::InitializeModule() {
+    vmDictionary_ = {};
+    for (size_t i = 0; i < viewModels.size(); ++i) {
+        ViewModel<>* viewModel = viewModels[i].Get();
+        if (viewModel == nullptr) {
+            Engine::Log::Error("UIModule: view model entry " + std::to_string(i) + " is empty; skipped");
+            continue;
+        }
+        const std::string typeName(viewModel->TypeName());
+        const auto [entry, added] = vmDictionary_.try_emplace(std::type_index(typeid(*viewModel)),
+                                                              Engine::Handle<ViewModel<>>(viewModel));
+        if (!added) {
+            // One screen's configuration slip must not leave every later screen without a model.
+            Engine::Log::Error("UIModule: view model type " + typeName + " is listed more than once (entry " +
+                               std::to_string(i) + " on '" + viewModel->gameObject().Name() +
+                               "'); the first entry is kept and this one is skipped");
+            continue;
+        }
+        try {
+            viewModel->Initialize();
+        } catch (const std::exception& e) {
+            Engine::Log::Error("UIModule: " + typeName + ".Initialize failed: " + e.what());
+        }
+    }
+}
+
+ViewModel<>* UIModule::Find(const std::type_info& type) const {
+    const auto entry = vmDictionary_.find(std::type_index(type));
+    return entry != vmDictionary_.end() ? entry->second.Get() : nullptr;
+}
+
+}  // namespace Velden::Core
