@@ -19,6 +19,10 @@ public:
     // the player asks for it.
     bool showMap = false;
 
+    // The load-time entry (before the first scene): registers the shipped asset with the remote-configuration
+    // module, with its keys "showStartMenu" and "showMap". A missing asset is logged and skipped.
+    static void RegisterLoadTimeEntries();
+
     static void DescribeFields(Engine::FieldTableBuilder<ManualRemoteConfigSettings>& t);
     static void DescribeRemoteSettings(
         CorvaneGames::QuellinModule::RemoteSettingTableBuilder<ManualRemoteConfigSettings>& t);

@@ -9,6 +9,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
+#include "framework/runtime/LoadTimeEntries.h"
+#include "modules/remoteconfig/Quellin.h"
 #include "modules/remoteconfig/QuellinConfig.h"
 #include "modules/remoteconfig/RemoteSettingTable.h"
 
@@ -50,6 +52,32 @@ TEST(ManualRemoteConfigSettingsTest, TheShippedAssetLoadsAndItsKeysHaveAProvider
         ASSERT_NE(quellin, nullptr);
         EXPECT_NE(quellin->ProviderFor("showStartMenu"), nullptr);
         EXPECT_NE(quellin->ProviderFor("showMap"), nullptr);
+    }
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ManualRemoteConfigSettingsTest, TheLoadTimeEntryRegistersTheShippedAssetBeforeTheFirstScene) {
+    using CorvaneGames::Pellmark::LoadStage;
+    using CorvaneGames::Pellmark::LoadTimeEntries;
+    using CorvaneGames::QuellinModule::Quellin;
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("quiver-manual-entry-" + std::to_string(::getpid()));
+    {
+        Engine::RuntimeOptions options;
+        options.assetsPath = std::string(QUIVER_SOURCE_DIR) + "/assets";
+        options.dataPath = data.string();
+        Engine::Runtime runtime(options);
+        ManualRemoteConfigSettings::RegisterLoadTimeEntries();
+        EXPECT_TRUE(LoadTimeEntries::IsRegistered(LoadStage::BeforeFirstScene, "ManualRemoteConfigSettings"));
+        LoadTimeEntries::RunBeforeFirstScene();
+        auto settings =
+            Engine::Resources::Load<ManualRemoteConfigSettings>(ManualRemoteConfigSettings::kResourcePath);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_TRUE(Quellin::IsRegistered(settings.get()));
     }
     std::filesystem::remove_all(data);
 }
