@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempPaths.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -325,7 +327,7 @@ protected:
         return options;
     }
 
-    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "animator_assets";
+    std::filesystem::path root = TestSupport::UniqueTempPath("animator-assets");
     Runtime runtime{Options(root)};
 };
 

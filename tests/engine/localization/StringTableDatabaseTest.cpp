@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempPaths.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -100,9 +102,7 @@ protected:
     }
     ~StringTableAssetsTest() override { std::filesystem::remove_all(root_); }
 
-    std::filesystem::path root_ =
-        std::filesystem::path(::testing::TempDir()) /
-        ("string-tables-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path root_ = TestSupport::UniqueTempPath("string-tables");
 };
 
 TEST_F(StringTableAssetsTest, UnknownCollectionLoadsFromTheRuntimesAssets) {

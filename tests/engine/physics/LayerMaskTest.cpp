@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempPaths.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,7 +49,7 @@ TEST(LayerMaskTest, WithoutARuntimeOnlyTheEngineLayersHaveNames) {
 }
 
 TEST(LayerMaskTest, AMalformedSettingsAssetLeavesTheEngineLayers) {
-    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "physics-settings-malformed";
+    std::filesystem::path root = TestSupport::UniqueTempPath("physics-settings-malformed");
     std::filesystem::create_directories(root / "Settings");
     std::ofstream(root / "Settings" / "Physics.json")
         << R"({ "type": "PhysicsSettings", "fields": { "layers": "DoubleShot" } })";
