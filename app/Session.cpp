@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "app/LoadTimeRegistrations.h"
 #include "app/ProjectSettings.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Resources.h"
@@ -72,7 +73,7 @@ bool Session::Start() {
     RegisterTypes();
     // The session always runs the debug options panel, so module pages build and --debug-page can print them.
     Engine::DebugPanel::Current().Initialize();
-    LoadTimeEntries::RegisterFrameworkEntries();
+    RegisterLoadTimeEntries();
     LoadTimeEntries::RunBeforeFirstScene();
 
     startScene_ = ProjectSettings::kDefaultStartScene;

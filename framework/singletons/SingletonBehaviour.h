@@ -79,7 +79,10 @@ private:
         if (T* found = Engine::FindObjectOfType<T>()) {
             return Engine::Handle<T>(found);
         }
-        Engine::GameObject* object = Engine::GameObject::Create("[" + std::string(Engine::TypeNameOf<T>()) + "]");
+        // Appended rather than "[" + name: GCC 12 at -O3 warns falsely (-Wrestrict) on literal + string.
+        std::string name(1, '[');
+        name.append(Engine::TypeNameOf<T>()).push_back(']');
+        Engine::GameObject* object = Engine::GameObject::Create(name);
         T* created = object->AddComponent<T>();
         Engine::DontDestroyOnLoad(object);
         return Engine::Handle<T>(created);
