@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TypeName.h"
 #include "framework/core/FrameworkScope.h"
 
@@ -36,8 +37,10 @@ public:
 protected:
     SceneSingleton() = default;
 
-    // Destroy handler.
+    // Destroy handler. Nothing while the runtime itself is torn down: the session's state ends with it.
     void OnDestroy() override {
+        const Engine::Runtime* runtime = OwnerRuntime();
+        if (runtime != nullptr && runtime->IsTearingDown()) return;
         Statics& statics = State();
         if (T* stored = statics.instance.Get()) Engine::Destroy(stored);
         statics.instance.Reset();

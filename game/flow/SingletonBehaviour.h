@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
 #include "framework/core/FrameworkScope.h"
@@ -59,9 +60,9 @@ protected:
     SingletonBehaviour() = default;
 
     // Quit handler.
-    void OnApplicationQuit() override { State().shuttingDown = true; }
+    void OnApplicationQuit() override { MarkShuttingDown(); }
     // Destroy handler.
-    void OnDestroy() override { State().shuttingDown = true; }
+    void OnDestroy() override { MarkShuttingDown(); }
 
 private:
     struct Statics {
@@ -72,6 +73,14 @@ private:
     };
 
     static Statics& State() { return CorvaneGames::Pellmark::FrameworkScope::Get<Statics>(); }
+
+    // While the runtime itself is being torn down the session ends with it: a mark made then would be left
+    // behind for the next session, which would then find every T "already destroyed".
+    void MarkShuttingDown() {
+        const Engine::Runtime* runtime = OwnerRuntime();
+        if (runtime != nullptr && runtime->IsTearingDown()) return;
+        State().shuttingDown = true;
+    }
 
     static Engine::Handle<T> Evaluate(const Statics& statics) {
         const std::string typeName(Engine::TypeNameOf<T>());

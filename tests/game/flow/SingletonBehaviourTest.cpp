@@ -115,6 +115,16 @@ TEST_F(SingletonBehaviourTest, DestroyingAnyInstanceBeforeTheFirstReadYieldsNone
     EXPECT_EQ(Log().Count("[Singleton] Instance 'QuietManager' already destroyed. Returning null."), 1u);
 }
 
+TEST_F(SingletonBehaviourTest, InstancesDestroyedWithTheRuntimeDoNotMarkTheNextSession) {
+    Engine::GameObject::Create("Holder")->AddComponent<QuietManager>();
+    Restart();  // the old runtime destroys its objects, so the manager's destroy handler runs
+    Log().Clear();
+    QuietManager* fresh = QuietManager::Instance();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->gameObject().Name(), "QuietManager (singleton)");
+    EXPECT_TRUE(Log().Texts().empty());
+}
+
 TEST_F(SingletonBehaviourTest, ALaterQuitDoesNotChangeAResolvedInstance) {
     WaitUtils* first = WaitUtils::Instance();
     Engine::Application::Quit();
