@@ -37,11 +37,12 @@ TEST_F(SceneSingletonTest, FindsTheSceneComponentAndDestroyingAnyCopyClearsTheSt
     Engine::GameObject* placed = Engine::GameObject::Create("Placed");
     Registry* found = placed->AddComponent<Registry>();
     EXPECT_EQ(Registry::Instance(), found);
+    const Engine::Handle<Registry> foundHandle(found);
 
     Engine::GameObject* other = Engine::GameObject::Create("Other");
     Engine::Destroy(other->AddComponent<Registry>());
     StepFrames(1);
-    EXPECT_FALSE(found->IsAlive());  // the stored instance goes with any destroyed copy
+    EXPECT_FALSE(foundHandle);  // the stored instance goes with any destroyed copy
     EXPECT_FALSE(Registry::IsCreated());
 
     // While IsCreated is set by hand nothing is looked up.
