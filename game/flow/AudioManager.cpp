@@ -27,18 +27,23 @@ struct Hooks {
     std::function<Engine::AudioSource*()> shopAudioSource;
 };
 
-Hooks& SessionHooks() { return CorvaneGames::Pellmark::FrameworkScope::Get<Hooks>(); }
+Hooks& SessionHooks() {
+    return CorvaneGames::Pellmark::FrameworkScope::Get<Hooks>();
+}
 
 // Sources hold their volume inside 0..1, as the players' audio sources do.
-void SetVolume(Engine::AudioSource& source, float volume) { source.volume = std::clamp(volume, 0.0f, 1.0f); }
+void SetVolume(Engine::AudioSource& source, float volume) {
+    source.volume = std::clamp(volume, 0.0f, 1.0f);
+}
 
 template <class List>
 const AudioManager::ClipPtr* ClipAt(const List& clips, int index, const char* listName) {
-    if (index >= 0 && static_cast<size_t>(index) < clips.size() && clips[static_cast<size_t>(index)] != nullptr) {
+    if (index >= 0 && static_cast<size_t>(index) < clips.size() &&
+        clips[static_cast<size_t>(index)] != nullptr) {
         return &clips[static_cast<size_t>(index)];
     }
-    Engine::Log::Warning("AudioManager: " + std::string(listName) + " has no clip " + std::to_string(index) + " (" +
-                         std::to_string(clips.size()) + " listed); nothing is played");
+    Engine::Log::Warning("AudioManager: " + std::string(listName) + " has no clip " + std::to_string(index) +
+                         " (" + std::to_string(clips.size()) + " listed); nothing is played");
     return nullptr;
 }
 
@@ -59,7 +64,8 @@ void AudioManager::DescribeFields(Engine::FieldTableBuilder<AudioManager>& t) {
 }
 
 void AudioManager::Awake() {
-    Utilities::EnumKeyedMap<ButtonType, ClipPtr>::WarnUnknownKeys(buttonSounds, "AudioManager", "buttonSounds");
+    Utilities::EnumKeyedMap<ButtonType, ClipPtr>::WarnUnknownKeys(buttonSounds, "AudioManager",
+                                                                  "buttonSounds");
 }
 
 void AudioManager::SetAnyPopupActiveQuery(std::function<bool()> query) {
@@ -75,14 +81,18 @@ void AudioManager::SetShopAudioSourceQuery(std::function<Engine::AudioSource*()>
     SessionHooks().shopAudioSource = std::move(query);
 }
 
-bool AudioManager::Muted() const { return !PlayerData::SoundEnabled(); }
+bool AudioManager::Muted() const {
+    return !PlayerData::SoundEnabled();
+}
 
 void AudioManager::SetMuted(bool muted) {
     PlayerData::SetSoundEnabled(!muted);
     SetMuteStatus(muted);
 }
 
-bool AudioManager::MusicMuted() const { return !PlayerData::MusicEnabled(); }
+bool AudioManager::MusicMuted() const {
+    return !PlayerData::MusicEnabled();
+}
 
 void AudioManager::SetMusicMuted(bool muted) {
     PlayerData::SetMusicEnabled(!muted);
@@ -100,12 +110,14 @@ void AudioManager::SetMuteStatus(bool value) {
     const std::vector<Engine::Handle<Engine::AudioSource>> sources = _audioSources;
     for (const Engine::Handle<Engine::AudioSource>& handle : sources) {
         Engine::AudioSource* source = handle.Get();
-        if (source == nullptr) continue;
+        if (source == nullptr)
+            continue;
         if (source == music) {
             if (PlayerData::SoundEnabled() && PlayerData::MusicEnabled()) {
                 Engine::Handle<Engine::AudioSource> target(source);
                 auto finished = [target, value] {
-                    if (Engine::AudioSource* s = target.Get()) s->mute = value;
+                    if (Engine::AudioSource* s = target.Get())
+                        s->mute = value;
                 };
                 if (IsActiveAndEnabled()) {
                     StartCoroutine(MusicFade(target, value, finished));
@@ -127,43 +139,53 @@ Engine::Routine AudioManager::MusicFade(Engine::Handle<Engine::AudioSource> sour
                                         std::function<void()> finished) {
     while (true) {
         Engine::AudioSource* music = source.Get();
-        if (music == nullptr) co_return;
+        if (music == nullptr)
+            co_return;
         if (music->volume > 0.0f) {
             co_await Engine::WaitForSecondsRealtime{kFadeWaitSec};
             music = source.Get();
-            if (music == nullptr) co_return;
+            if (music == nullptr)
+                co_return;
             // Fading down.
             if (!PlayerData::MusicEnabled() || music->volume < kFadeDownFloor) {
                 SetVolume(*music, 0.0f);
-                if (finished) finished();
+                if (finished)
+                    finished();
                 co_return;
             }
             SetVolume(*music, music->volume - kFadeOutStep);
             if (!AnyPopupActive()) {
                 SetVolume(*music, kFadeInVolume);
-                if (finished) finished();
+                if (finished)
+                    finished();
                 co_return;
             }
             continue;
         }
-        if (music->volume < 0.0f) co_return;
+        if (music->volume < 0.0f)
+            co_return;
         // Silent: fade back in only when the music may play again.
-        if (!PlayerData::MusicEnabled() || !PlayerData::SoundEnabled() || AnyPopupActive()) co_return;
+        if (!PlayerData::MusicEnabled() || !PlayerData::SoundEnabled() || AnyPopupActive())
+            co_return;
         music->mute = value;
         while (true) {
             music = source.Get();
-            if (music == nullptr || music->volume >= kFadeInVolume) co_return;
+            if (music == nullptr || music->volume >= kFadeInVolume)
+                co_return;
             co_await Engine::WaitForSecondsRealtime{kFadeWaitSec};
             music = source.Get();
-            if (music == nullptr) co_return;
+            if (music == nullptr)
+                co_return;
             if (AnyPopupActive()) {
                 SetVolume(*music, 0.0f);
-                if (finished) finished();
+                if (finished)
+                    finished();
                 co_return;
             }
             if (music->volume > kFadeUpCeiling) {
                 SetVolume(*music, kFadeInVolume);
-                if (finished) finished();
+                if (finished)
+                    finished();
                 co_return;
             }
             SetVolume(*music, music->volume + kFadeInStep);
@@ -172,10 +194,13 @@ Engine::Routine AudioManager::MusicFade(Engine::Handle<Engine::AudioSource> sour
 }
 
 void AudioManager::SetMusicMuteStatus(bool value) {
-    if (Engine::AudioSource* music = _gameSoundAudioSource.Get()) SetVolume(*music, value ? 0.0f : kMusicVolume);
+    if (Engine::AudioSource* music = _gameSoundAudioSource.Get())
+        SetVolume(*music, value ? 0.0f : kMusicVolume);
     const Hooks& hooks = SessionHooks();
-    if (!hooks.shopAudioSource) return;
-    if (Engine::AudioSource* shop = hooks.shopAudioSource()) SetVolume(*shop, value ? 0.0f : kShopMusicVolume);
+    if (!hooks.shopAudioSource)
+        return;
+    if (Engine::AudioSource* shop = hooks.shopAudioSource())
+        SetVolume(*shop, value ? 0.0f : kShopMusicVolume);
 }
 
 bool AudioManager::IsRegistered(const Engine::AudioSource* source) const {
@@ -184,13 +209,15 @@ bool AudioManager::IsRegistered(const Engine::AudioSource* source) const {
 }
 
 void AudioManager::Register(Engine::AudioSource* source) {
-    if (source == nullptr || IsRegistered(source)) return;
+    if (source == nullptr || IsRegistered(source))
+        return;
     source->mute = !PlayerData::SoundEnabled();
     _audioSources.emplace_back(source);
 }
 
 void AudioManager::Unregister(Engine::AudioSource* source) {
-    if (source == nullptr) return;
+    if (source == nullptr)
+        return;
     std::erase_if(_audioSources, [source](const auto& handle) { return handle.Get() == source; });
 }
 
@@ -214,13 +241,15 @@ void AudioManager::Stop(Engine::AudioSource* source) {
 
 Engine::AudioSource* AudioManager::UiSource(const char* operation) {
     Engine::AudioSource* ui = _uiAudioSource.Get();
-    if (ui == nullptr) Engine::Log::Warning(std::string("AudioManager: ") + operation + " without an interface source");
+    if (ui == nullptr)
+        Engine::Log::Warning(std::string("AudioManager: ") + operation + " without an interface source");
     return ui;
 }
 
 void AudioManager::PlayOnUi(const ClipPtr& clip, const char* operation) {
     Engine::AudioSource* ui = UiSource(operation);
-    if (ui == nullptr) return;
+    if (ui == nullptr)
+        return;
     ui->clip = clip;
     Play(ui);
 }
@@ -235,30 +264,40 @@ void AudioManager::ButtonClick(int index) {
         PlayOnUi(*clip, "ButtonClick");
         return;
     }
-    if (const ClipPtr* clip = ClipAt(_clickAudios, index, "_clickAudios")) PlayOnUi(*clip, "ButtonClick");
+    if (const ClipPtr* clip = ClipAt(_clickAudios, index, "_clickAudios"))
+        PlayOnUi(*clip, "ButtonClick");
 }
 
 void AudioManager::ButtonClick(const ClipPtr& clip) {
     Engine::AudioSource* ui = UiSource("ButtonClick");
-    if (ui == nullptr) return;
+    if (ui == nullptr)
+        return;
     ui->clip = clip;
     ui->mute = !PlayerData::SoundEnabled();
     Play(ui);
 }
 
 void AudioManager::ExplosionSound(int index) {
-    if (const ClipPtr* clip = ClipAt(_explosionAudios, index, "_explosionAudios")) PlayOnUi(*clip, "ExplosionSound");
+    if (const ClipPtr* clip = ClipAt(_explosionAudios, index, "_explosionAudios"))
+        PlayOnUi(*clip, "ExplosionSound");
 }
 
-void AudioManager::ImpactShotSound(const ClipPtr& clip) { PlayOnUi(clip, "ImpactShotSound"); }
+void AudioManager::ImpactShotSound(const ClipPtr& clip) {
+    PlayOnUi(clip, "ImpactShotSound");
+}
 
-void AudioManager::VisionSound() { PlayOnUi(_visionSFX, "VisionSound"); }
+void AudioManager::VisionSound() {
+    PlayOnUi(_visionSFX, "VisionSound");
+}
 
-void AudioManager::BulletFlySound() { PlayOnUi(_bulletFlySFX, "BulletFlySound"); }
+void AudioManager::BulletFlySound() {
+    PlayOnUi(_bulletFlySFX, "BulletFlySound");
+}
 
 void AudioManager::GameSounds(int index) {
     const ClipPtr* clip = ClipAt(_gameLevelSounds, index, "_gameLevelSounds");
-    if (clip == nullptr) return;
+    if (clip == nullptr)
+        return;
     sound = index;
     Engine::AudioSource* music = _gameSoundAudioSource.Get();
     if (music == nullptr) {
@@ -269,7 +308,9 @@ void AudioManager::GameSounds(int index) {
     Play(music);
 }
 
-void AudioManager::GameSounds() { GameSounds(sound); }
+void AudioManager::GameSounds() {
+    GameSounds(sound);
+}
 
 const std::vector<AudioManager::ClipPtr>& AudioManager::ObjectTypeSoundSelect(ButtonType type) {
     dummyClipList.clear();

@@ -110,7 +110,8 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Routine MusicFade(Engine::Handle<Engine::AudioSource> source, bool value, std::function<void()> finished);
+    Engine::Routine MusicFade(Engine::Handle<Engine::AudioSource> source, bool value,
+                              std::function<void()> finished);
     Engine::AudioSource* UiSource(const char* operation);
     void PlayOnUi(const ClipPtr& clip, const char* operation);
     void DropDestroyedSources();
@@ -122,13 +123,9 @@ template <>
 struct Engine::EnumTraits<Managers::AudioManager::ButtonType> {
     using E = Managers::AudioManager::ButtonType;
     static constexpr Engine::EnumEntry<E> kEntries[] = {
-        {E::DefaultButton, "DefaultButton"},
-        {E::OpenButton, "OpenButton"},
-        {E::CloseButton, "CloseButton"},
-        {E::CategoryChangeButton, "CategoryChangeButton"},
-        {E::ScrollButton, "ScrollButton"},
-        {E::PurchaseButton, "PurchaseButton"},
-        {E::CollectButton, "CollectButton"},
-        {E::RewardVideoButton, "RewardVideoButton"},
+        {E::DefaultButton, "DefaultButton"}, {E::OpenButton, "OpenButton"},
+        {E::CloseButton, "CloseButton"},     {E::CategoryChangeButton, "CategoryChangeButton"},
+        {E::ScrollButton, "ScrollButton"},   {E::PurchaseButton, "PurchaseButton"},
+        {E::CollectButton, "CollectButton"}, {E::RewardVideoButton, "RewardVideoButton"},
     };
 };

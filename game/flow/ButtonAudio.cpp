@@ -21,14 +21,17 @@ void ButtonAudio::DescribeFields(Engine::FieldTableBuilder<ButtonAudio>& t) {
 void ButtonAudio::Awake() {
     if (!_button) {
         Engine::UI::Button* button = GetComponent<Engine::UI::Button>();
-        if (button == nullptr) button = gameObject().AddComponent<Engine::UI::Button>();
+        if (button == nullptr)
+            button = gameObject().AddComponent<Engine::UI::Button>();
         _button = button;
     }
-    if (Engine::UI::Button* button = _button.Get()) button->onClick.AddListener(this, &ButtonAudio::OnClick);
+    if (Engine::UI::Button* button = _button.Get())
+        button->onClick.AddListener(this, &ButtonAudio::OnClick);
 }
 
 void ButtonAudio::OnDestroy() {
-    if (Engine::UI::Button* button = _button.Get()) button->onClick.RemoveListener(this, &ButtonAudio::OnClick);
+    if (Engine::UI::Button* button = _button.Get())
+        button->onClick.RemoveListener(this, &ButtonAudio::OnClick);
 }
 
 void ButtonAudio::OnClick() {
@@ -42,7 +45,9 @@ void ButtonAudio::OnClick() {
         audio->VisionSound();
         return;
     }
-    const Managers::AudioManager::ClipPtr* clip = ListExtensions::Random(audio->ObjectTypeSoundSelect(buttonType));
-    if (clip == nullptr || *clip == nullptr) return;
+    const Managers::AudioManager::ClipPtr* clip =
+        ListExtensions::Random(audio->ObjectTypeSoundSelect(buttonType));
+    if (clip == nullptr || *clip == nullptr)
+        return;
     audio->ButtonClick(*clip);
 }

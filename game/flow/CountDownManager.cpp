@@ -18,7 +18,9 @@ struct LastCreated {
     Engine::Handle<CountDownManager> instance;
 };
 
-LastCreated& Last() { return CorvaneGames::Pellmark::FrameworkScope::Get<LastCreated>(); }
+LastCreated& Last() {
+    return CorvaneGames::Pellmark::FrameworkScope::Get<LastCreated>();
+}
 
 using Days = std::chrono::duration<int64_t, std::ratio<86400>>;
 
@@ -30,7 +32,9 @@ Engine::DateTime EndOfDay(Engine::DateTime local) {
 
 }  // namespace
 
-void CountDownManager::Awake() { Last().instance = this; }
+void CountDownManager::Awake() {
+    Last().instance = this;
+}
 
 CountDownManager* CountDownManager::instance() {
     LastCreated* last = CorvaneGames::Pellmark::FrameworkScope::Find<LastCreated>();
@@ -44,9 +48,12 @@ void CountDownManager::DescribeFields(Engine::FieldTableBuilder<CountDownManager
 std::string CountDownManager::TextFor(Engine::DateTime localNow, const std::string& storedDate) {
     const std::optional<Engine::DateTime> stored = Utilities::StoredDate::ToLocal(storedDate);
     Engine::DateTime target = EndOfDay(stored ? *stored : localNow);
-    if (target - localNow <= Engine::DateTime::duration::zero()) target += Days(1);
-    if (target - localNow <= Engine::DateTime::duration::zero()) target = EndOfDay(localNow);
-    if (target - localNow <= Engine::DateTime::duration::zero()) target += Days(1);
+    if (target - localNow <= Engine::DateTime::duration::zero())
+        target += Days(1);
+    if (target - localNow <= Engine::DateTime::duration::zero())
+        target = EndOfDay(localNow);
+    if (target - localNow <= Engine::DateTime::duration::zero())
+        target += Days(1);
     const auto span = std::chrono::duration_cast<std::chrono::seconds>(target - localNow);
     const int64_t totalSec = span.count();
     const int64_t hours = (totalSec / 3600) % 24;
@@ -57,8 +64,10 @@ std::string CountDownManager::TextFor(Engine::DateTime localNow, const std::stri
 
 void CountDownManager::Update() {
     Engine::UI::TextBase* label = countDownText.Get();
-    if (label == nullptr) return;
-    label->SetText(TextFor(Engine::Runtime::Current().Clock().LocalNow(), Models::PlayerData::LastPlayDate()));
+    if (label == nullptr)
+        return;
+    label->SetText(
+        TextFor(Engine::Runtime::Current().Clock().LocalNow(), Models::PlayerData::LastPlayDate()));
 }
 
 }  // namespace Managers

@@ -9,7 +9,8 @@
 
 Engine::Transform* EngineExtensions::RandomChild(const Engine::Transform& node) {
     const int count = node.childCount();
-    if (count == 0) return nullptr;
+    if (count == 0)
+        return nullptr;
     return node.GetChild(Engine::Random::Range(0, count));
 }
 
@@ -18,11 +19,13 @@ bool EngineExtensions::Includes(Engine::LayerMask mask, int layer) {
     return (static_cast<uint32_t>(mask.value) & bit) != 0u;
 }
 
-glm::vec2 EngineExtensions::WorldToScreenPointProjected(const Engine::RenderCamera& camera, glm::vec3 worldPoint) {
+glm::vec2 EngineExtensions::WorldToScreenPointProjected(const Engine::RenderCamera& camera,
+                                                        glm::vec3 worldPoint) {
     const Engine::Transform& view = camera.transform();
     const glm::vec3 forward = view.forward();
     const float d = glm::dot(forward, worldPoint - view.position());
-    if (d <= 0.0f) worldPoint -= forward * d * 1.01f;
+    if (d <= 0.0f)
+        worldPoint -= forward * d * 1.01f;
     const glm::vec3 screen = camera.WorldToScreenPoint(worldPoint);
     return {screen.x, screen.y};
 }

@@ -24,7 +24,8 @@ public:
     template <class T>
     static bool TryGetComponentInChildrenAt(const Engine::Transform& parent, int index, T*& child) {
         child = nullptr;
-        if (index < 0 || index >= parent.childCount()) return false;
+        if (index < 0 || index >= parent.childCount())
+            return false;
         child = parent.GetChild(index)->gameObject().GetComponent<T>();
         return child != nullptr;
     }
@@ -42,7 +43,8 @@ public:
     static bool TryGetComponentInRandomChild(const Engine::Transform& parent, T*& child) {
         child = nullptr;
         Engine::Transform* picked = RandomChild(parent);
-        if (picked == nullptr) return false;
+        if (picked == nullptr)
+            return false;
         child = picked->gameObject().GetComponent<T>();
         return child != nullptr;
     }

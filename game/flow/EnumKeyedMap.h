@@ -26,17 +26,19 @@ struct EnumKeyedMap {
     // Appends, in list order, the value of every map that has one for `key`.
     static void Collect(const std::vector<Map>& maps, K key, std::vector<V>& out) {
         for (const Map& map : maps) {
-            if (const V* value = Find(map, key)) out.push_back(*value);
+            if (const V* value = Find(map, key))
+                out.push_back(*value);
         }
     }
 
     // Logs a warning for every key that names no enumerator (such entries are never found).
-    static void WarnUnknownKeys(const std::vector<Map>& maps, std::string_view owner, std::string_view field) {
+    static void WarnUnknownKeys(const std::vector<Map>& maps, std::string_view owner,
+                                std::string_view field) {
         for (const Map& map : maps) {
             for (const auto& entry : map) {
                 if (!Engine::EnumFromName<K>(entry.first)) {
-                    Engine::Log::Warning(std::string(owner) + ": " + std::string(field) + " lists \"" + entry.first +
-                                         "\", which names no kind");
+                    Engine::Log::Warning(std::string(owner) + ": " + std::string(field) + " lists \"" +
+                                         entry.first + "\", which names no kind");
                 }
             }
         }

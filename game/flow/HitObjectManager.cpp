@@ -11,10 +11,11 @@ namespace {
 
 template <class V>
 V EntryAt(const std::vector<V>& list, HitObjectType type, size_t index, const char* what) {
-    if (index < list.size() && list[index] != nullptr) return list[index];
-    Engine::Log::Warning("HitObjectManager: no " + std::string(what) + " " + std::to_string(index) + " for \"" +
-                         std::string(Engine::EnumName(type)) + "\" (" + std::to_string(list.size()) +
-                         " listed); nothing is played");
+    if (index < list.size() && list[index] != nullptr)
+        return list[index];
+    Engine::Log::Warning("HitObjectManager: no " + std::string(what) + " " + std::to_string(index) +
+                         " for \"" + std::string(Engine::EnumName(type)) + "\" (" +
+                         std::to_string(list.size()) + " listed); nothing is played");
     return nullptr;
 }
 
@@ -28,11 +29,13 @@ void HitObjectManager::DescribeFields(Engine::FieldTableBuilder<HitObjectManager
 }
 
 void HitObjectManager::Awake() {
-    Utilities::EnumKeyedMap<HitObjectType, ClipPtr>::WarnUnknownKeys(hitSound, "HitObjectManager", "hitSound");
+    Utilities::EnumKeyedMap<HitObjectType, ClipPtr>::WarnUnknownKeys(hitSound, "HitObjectManager",
+                                                                     "hitSound");
     Utilities::EnumKeyedMap<HitObjectType, FxPtr>::WarnUnknownKeys(hitFx, "HitObjectManager", "hitFx");
 }
 
-const std::vector<HitObjectManager::ClipPtr>& HitObjectManager::ObjectTypeSoundSelect(HitObjectType objectType) {
+const std::vector<HitObjectManager::ClipPtr>& HitObjectManager::ObjectTypeSoundSelect(
+    HitObjectType objectType) {
     dummyClipList.clear();
     Utilities::EnumKeyedMap<HitObjectType, ClipPtr>::Collect(hitSound, objectType, dummyClipList);
     return dummyClipList.empty() ? dummyClip : dummyClipList;

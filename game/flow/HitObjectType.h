@@ -25,8 +25,8 @@ template <>
 struct Engine::EnumTraits<Managers::HitObjectType> {
     using E = Managers::HitObjectType;
     static constexpr Engine::EnumEntry<E> kEntries[] = {
-        {E::Default, "Default"}, {E::Human, "Human"},   {E::Wood, "Wood"},     {E::Metal, "Metal"},
-        {E::Glass, "Glass"},     {E::Baloon, "Baloon"}, {E::Wall, "Wall"},     {E::Ground, "Ground"},
+        {E::Default, "Default"}, {E::Human, "Human"},   {E::Wood, "Wood"},           {E::Metal, "Metal"},
+        {E::Glass, "Glass"},     {E::Baloon, "Baloon"}, {E::Wall, "Wall"},           {E::Ground, "Ground"},
         {E::Rock, "Rock"},       {E::Fire, "Fire"},     {E::Explosion, "Explosion"},
     };
 };

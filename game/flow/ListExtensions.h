@@ -10,7 +10,8 @@ public:
     // None for an empty list (or a negative index); else the entry at index modulo the count.
     template <class T>
     static const T* GetLooped(const std::vector<T>& list, int index) {
-        if (list.empty() || index < 0) return nullptr;
+        if (list.empty() || index < 0)
+            return nullptr;
         return &list[static_cast<size_t>(index) % list.size()];
     }
 
@@ -19,18 +20,22 @@ public:
     // while that is below the count, and none beyond. None for an empty list (or a negative index).
     template <class T>
     static const T* GetLooped(const std::vector<T>& list, const std::vector<T>& loopedList, int index) {
-        if (list.empty() || index < 0) return nullptr;
+        if (list.empty() || index < 0)
+            return nullptr;
         const size_t i = static_cast<size_t>(index);
-        if (i < list.size()) return &list[i];
+        if (i < list.size())
+            return &list[i];
         const size_t beyond = i - list.size();
-        if (!loopedList.empty()) return &loopedList[beyond % loopedList.size()];
+        if (!loopedList.empty())
+            return &loopedList[beyond % loopedList.size()];
         return beyond < list.size() ? &list[beyond] : nullptr;
     }
 
     // None for an empty list; else an entry at a uniformly random index.
     template <class T>
     static const T* Random(const std::vector<T>& list) {
-        if (list.empty()) return nullptr;
+        if (list.empty())
+            return nullptr;
         return &list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
     }
 };

@@ -27,7 +27,8 @@ LocalizationManager::Lookup LocalizationManager::Find(std::string_view key) cons
     }
     const std::string wanted = StringUtil::ToLowerInvariant(key);
     for (const Engine::SharedTableEntry& entry : table->SharedData()->Entries()) {
-        if (StringUtil::ToLowerInvariant(StringUtil::Trim(entry.key)) != wanted) continue;
+        if (StringUtil::ToLowerInvariant(StringUtil::Trim(entry.key)) != wanted)
+            continue;
         lookup.found = true;
         if (const Engine::StringTableEntry* text = table->GetEntry(entry.id)) {
             lookup.text = StringUtil::Trim(text->localizedValue);

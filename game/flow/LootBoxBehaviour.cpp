@@ -47,7 +47,8 @@ void LootBoxBehaviour::Open(std::function<void()> opened) {
 }
 
 void LootBoxBehaviour::OnLootBoxAnimationOpen() {
-    if (onOpened) onOpened();
+    if (onOpened)
+        onOpened();
 }
 
 void LootBoxBehaviour::OnArrowShotSound() {
@@ -81,7 +82,8 @@ void LootBoxBehaviour::PlaySound(size_t index) {
 void LootBoxBehaviour::OnEnable() {
     Engine::AudioSource* source = GetComponent<Engine::AudioSource>();
     Managers::AudioManager* audio = Managers::AudioManager::Instance();
-    if (source == nullptr || audio == nullptr) return;
+    if (source == nullptr || audio == nullptr)
+        return;
     audio->Register(source);
     source->mute = audio->Muted();
 }
@@ -89,7 +91,8 @@ void LootBoxBehaviour::OnEnable() {
 void LootBoxBehaviour::OnDisable() {
     Engine::AudioSource* source = GetComponent<Engine::AudioSource>();
     Managers::AudioManager* audio = Managers::AudioManager::ExistingInstance();
-    if (source == nullptr || audio == nullptr) return;
+    if (source == nullptr || audio == nullptr)
+        return;
     audio->Unregister(source);
 }
 

@@ -10,7 +10,8 @@ namespace {
 }  // namespace
 
 void MusicSettings::Awake() {
-    if (GetComponent<Engine::AudioSource>() == nullptr) gameObject().AddComponent<Engine::AudioSource>();
+    if (GetComponent<Engine::AudioSource>() == nullptr)
+        gameObject().AddComponent<Engine::AudioSource>();
 }
 
 void MusicSettings::Start() {
@@ -19,9 +20,11 @@ void MusicSettings::Start() {
 }
 
 void MusicSettings::PlayMusic() {
-    if (Engine::AudioSource* source = audioData.Get()) source->Play();
+    if (Engine::AudioSource* source = audioData.Get())
+        source->Play();
 }
 
 void MusicSettings::StopMusic() {
-    if (Engine::AudioSource* source = audioData.Get()) source->Stop();
+    if (Engine::AudioSource* source = audioData.Get())
+        source->Stop();
 }

@@ -13,15 +13,19 @@ template <class Label>
 std::function<void(std::string)> WriterFor(Label& label) {
     Engine::Handle<Label> target(&label);
     return [target](std::string text) {
-        if (Label* l = target.Get()) l->SetText(std::move(text));
+        if (Label* l = target.Get())
+            l->SetText(std::move(text));
     };
 }
 
 }  // namespace
 
-std::string NumberAnimator::DefaultFormatter(int value) { return Engine::Format("{0:n0}", value); }
+std::string NumberAnimator::DefaultFormatter(int value) {
+    return Engine::Format("{0:n0}", value);
+}
 
-NumberAnimator::NumberAnimator(std::function<void(std::string)> setText, float updateDuration, Formatter formatter)
+NumberAnimator::NumberAnimator(std::function<void(std::string)> setText, float updateDuration,
+                               Formatter formatter)
     : duration_(updateDuration),
       setText_(std::move(setText)),
       textFormatter_(formatter ? std::move(formatter) : Formatter(&NumberAnimator::DefaultFormatter)) {}
@@ -37,7 +41,9 @@ NumberAnimator::~NumberAnimator() {
     currentTweener_.Kill();
 }
 
-void NumberAnimator::Show() { setText_(textFormatter_(value_)); }
+void NumberAnimator::Show() {
+    setText_(textFormatter_(value_));
+}
 
 void NumberAnimator::InitializeValue(int value) {
     value_ = value;
@@ -46,10 +52,11 @@ void NumberAnimator::InitializeValue(int value) {
 
 void NumberAnimator::UpdateValue(int value) {
     currentTweener_.Kill();
-    currentTweener_ = Engine::Tweens::To([this] { return value_; }, [this](int v) { value_ = v; }, value, duration_)
-                          .SetEase(Engine::Ease::Linear)
-                          .SetUpdate(true)
-                          .OnUpdate([this] { Show(); });
+    currentTweener_ =
+        Engine::Tweens::To([this] { return value_; }, [this](int v) { value_ = v; }, value, duration_)
+            .SetEase(Engine::Ease::Linear)
+            .SetUpdate(true)
+            .OnUpdate([this] { Show(); });
 }
 
 }  // namespace Utilities

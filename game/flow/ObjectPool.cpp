@@ -14,7 +14,9 @@ namespace {
 
 }  // namespace
 
-void ObjectPool::DescribeFields(Engine::FieldTableBuilder<ObjectPool>& t) { t.Field("_pool", &ObjectPool::_pool); }
+void ObjectPool::DescribeFields(Engine::FieldTableBuilder<ObjectPool>& t) {
+    t.Field("_pool", &ObjectPool::_pool);
+}
 
 void ObjectPool::Awake() {
     for (size_t i = 0; i < _pool.size(); ++i) {
@@ -33,7 +35,8 @@ void ObjectPool::Awake() {
         copies.asset = settings.Prefab;
         for (int n = 0; n < settings.Size; ++n) {
             Engine::GameObject* copy = Engine::Instantiate(*settings.Prefab, &transform());
-            if (copy == nullptr) continue;
+            if (copy == nullptr)
+                continue;
             copy->SetActive(false);
             copies.list.emplace_back(copy);
         }
@@ -42,18 +45,21 @@ void ObjectPool::Awake() {
 
 Engine::GameObject* ObjectPool::MakeCopy(const Copies& copies, glm::vec3 position, glm::quat rotation,
                                          Engine::Transform* parent) {
-    if (copies.asset != nullptr) return Engine::Instantiate(*copies.asset, position, rotation, parent);
+    if (copies.asset != nullptr)
+        return Engine::Instantiate(*copies.asset, position, rotation, parent);
     return Engine::Instantiate(copies.live.Get(), position, rotation, parent);
 }
 
 Engine::GameObject* ObjectPool::SpawnFrom(Copies& copies, glm::vec3 position, glm::quat rotation,
                                           Engine::Transform* parent) {
     std::erase_if(copies.list, [](const Engine::Handle<Engine::GameObject>& copy) { return !copy; });
-    auto free = std::find_if(copies.list.begin(), copies.list.end(),
-                             [](const Engine::Handle<Engine::GameObject>& copy) { return !copy->ActiveSelf(); });
+    auto free =
+        std::find_if(copies.list.begin(), copies.list.end(),
+                     [](const Engine::Handle<Engine::GameObject>& copy) { return !copy->ActiveSelf(); });
     if (free == copies.list.end()) {
         Engine::GameObject* copy = MakeCopy(copies, position, rotation, parent);
-        if (copy != nullptr) copies.list.emplace_back(copy);
+        if (copy != nullptr)
+            copies.list.emplace_back(copy);
         return copy;
     }
     Engine::GameObject* copy = free->Get();
@@ -64,8 +70,8 @@ Engine::GameObject* ObjectPool::SpawnFrom(Copies& copies, glm::vec3 position, gl
     return copy;
 }
 
-Engine::GameObject* ObjectPool::Spawn(const std::shared_ptr<Engine::ObjectTemplate>& prefab, glm::vec3 position,
-                                      glm::quat rotation, Engine::Transform* parent) {
+Engine::GameObject* ObjectPool::Spawn(const std::shared_ptr<Engine::ObjectTemplate>& prefab,
+                                      glm::vec3 position, glm::quat rotation, Engine::Transform* parent) {
     if (prefab == nullptr) {
         Engine::Log::Error("ObjectPool: Spawn without a template");
         return nullptr;
@@ -103,22 +109,26 @@ Engine::Routine ObjectPool::Dispose(Engine::Handle<Engine::GameObject> object, f
 void ObjectPool::DeleteDictionary() {
     for (auto& [key, copies] : poolDictionary_) {
         Engine::GameObject* original = copies.live.Get();
-        if (original == nullptr || !original->ActiveInHierarchy()) continue;
+        if (original == nullptr || !original->ActiveInHierarchy())
+            continue;
         const std::vector<Engine::Handle<Engine::GameObject>> list = copies.list;
         for (const Engine::Handle<Engine::GameObject>& copy : list) {
-            if (copy && copy->ActiveInHierarchy()) Recycle(copy.Get());
+            if (copy && copy->ActiveInHierarchy())
+                Recycle(copy.Get());
         }
     }
 }
 
 size_t ObjectPool::CopyCount(const std::shared_ptr<Engine::ObjectTemplate>& prefab) const {
-    if (prefab == nullptr) return 0;
+    if (prefab == nullptr)
+        return 0;
     auto it = poolDictionary_.find(KeyOf(prefab.get()));
     return it == poolDictionary_.end() ? 0 : it->second.list.size();
 }
 
 size_t ObjectPool::CopyCount(const Engine::GameObject* original) const {
-    if (original == nullptr) return 0;
+    if (original == nullptr)
+        return 0;
     auto it = poolDictionary_.find(KeyOf(original));
     return it == poolDictionary_.end() ? 0 : it->second.list.size();
 }

@@ -40,9 +40,10 @@ public:
                               Engine::Transform* parent);
     // The same on a component's object, then the T of the result.
     template <class T>
-        requires std::is_base_of_v<Engine::Component, T>
-    T* Spawn(T* componentTemplate, glm::vec3 position, glm::quat rotation, Engine::Transform* parent) {
-        Engine::GameObject* original = componentTemplate != nullptr ? &componentTemplate->gameObject() : nullptr;
+    requires std::is_base_of_v<Engine::Component, T> T* Spawn(T* componentTemplate, glm::vec3 position,
+                                                              glm::quat rotation, Engine::Transform* parent) {
+        Engine::GameObject* original =
+            componentTemplate != nullptr ? &componentTemplate->gameObject() : nullptr;
         Engine::GameObject* copy = Spawn(original, position, rotation, parent);
         return copy != nullptr ? copy->GetComponent<T>() : nullptr;
     }
@@ -52,10 +53,8 @@ public:
     // way but never handed out.
     void Recycle(Engine::GameObject* object);
     template <class T>
-        requires std::is_base_of_v<Engine::Component, T>
-    void Recycle(T* component) {
-        Recycle(component != nullptr ? &component->gameObject() : nullptr);
-    }
+    requires std::is_base_of_v<Engine::Component, T>
+    void Recycle(T* component) { Recycle(component != nullptr ? &component->gameObject() : nullptr); }
 
     // Waits `timeSec` of game (scaled) time, then recycles the object through the pool singleton. The
     // caller runs the routine.
@@ -80,10 +79,15 @@ private:
     };
     // Asset templates by address, live ones by instance id.
     using Key = std::pair<int, uintptr_t>;
-    static Key KeyOf(const Engine::ObjectTemplate* prefab) { return {0, reinterpret_cast<uintptr_t>(prefab)}; }
-    static Key KeyOf(const Engine::GameObject* original) { return {1, static_cast<uintptr_t>(original->InstanceId())}; }
+    static Key KeyOf(const Engine::ObjectTemplate* prefab) {
+        return {0, reinterpret_cast<uintptr_t>(prefab)};
+    }
+    static Key KeyOf(const Engine::GameObject* original) {
+        return {1, static_cast<uintptr_t>(original->InstanceId())};
+    }
 
-    Engine::GameObject* SpawnFrom(Copies& copies, glm::vec3 position, glm::quat rotation, Engine::Transform* parent);
+    Engine::GameObject* SpawnFrom(Copies& copies, glm::vec3 position, glm::quat rotation,
+                                  Engine::Transform* parent);
     Engine::GameObject* MakeCopy(const Copies& copies, glm::vec3 position, glm::quat rotation,
                                  Engine::Transform* parent);
 

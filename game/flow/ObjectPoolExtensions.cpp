@@ -11,12 +11,14 @@ namespace {
 
 // A template root's own world pose: its position and Euler rotation.
 glm::vec3 PositionOf(const ObjectPoolExtensions::Prefab& prefab) {
-    if (prefab == nullptr || prefab->Roots().empty()) return glm::vec3(0.0f);
+    if (prefab == nullptr || prefab->Roots().empty())
+        return glm::vec3(0.0f);
     return prefab->Roots().front().position;
 }
 
 glm::quat RotationOf(const ObjectPoolExtensions::Prefab& prefab) {
-    if (prefab == nullptr || prefab->Roots().empty()) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    if (prefab == nullptr || prefab->Roots().empty())
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     return glm::quat(glm::radians(prefab->Roots().front().eulerDegrees));
 }
 
@@ -24,7 +26,8 @@ glm::quat RotationOf(const ObjectPoolExtensions::Prefab& prefab) {
 
 ObjectPool* ObjectPoolExtensions::Pool(const char* operation) {
     ObjectPool* pool = ObjectPool::Instance();
-    if (pool == nullptr) Engine::Log::Warning(std::string("ObjectPool: no pool for ") + operation);
+    if (pool == nullptr)
+        Engine::Log::Warning(std::string("ObjectPool: no pool for ") + operation);
     return pool;
 }
 
@@ -32,7 +35,8 @@ Engine::GameObject* ObjectPoolExtensions::Spawn(const Prefab& prefab) {
     return Spawn(prefab, PositionOf(prefab), RotationOf(prefab), nullptr);
 }
 
-Engine::GameObject* ObjectPoolExtensions::Spawn(const Prefab& prefab, glm::vec3 position, glm::quat rotation) {
+Engine::GameObject* ObjectPoolExtensions::Spawn(const Prefab& prefab, glm::vec3 position,
+                                                glm::quat rotation) {
     return Spawn(prefab, position, rotation, nullptr);
 }
 
@@ -47,27 +51,31 @@ Engine::GameObject* ObjectPoolExtensions::Spawn(const Prefab& prefab, glm::vec3 
 }
 
 Engine::GameObject* ObjectPoolExtensions::Spawn(Engine::GameObject* original) {
-    if (original == nullptr) return Spawn(original, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), nullptr);
+    if (original == nullptr)
+        return Spawn(original, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), nullptr);
     return Spawn(original, original->transform().position(), original->transform().rotation(), nullptr);
 }
 
-Engine::GameObject* ObjectPoolExtensions::Spawn(Engine::GameObject* original, glm::vec3 position, glm::quat rotation) {
+Engine::GameObject* ObjectPoolExtensions::Spawn(Engine::GameObject* original, glm::vec3 position,
+                                                glm::quat rotation) {
     return Spawn(original, position, rotation, nullptr);
 }
 
 Engine::GameObject* ObjectPoolExtensions::Spawn(Engine::GameObject* original, Engine::Transform* parent) {
-    if (original == nullptr) return Spawn(original, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
+    if (original == nullptr)
+        return Spawn(original, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
     return Spawn(original, original->transform().position(), original->transform().rotation(), parent);
 }
 
-Engine::GameObject* ObjectPoolExtensions::Spawn(Engine::GameObject* original, glm::vec3 position, glm::quat rotation,
-                                                Engine::Transform* parent) {
+Engine::GameObject* ObjectPoolExtensions::Spawn(Engine::GameObject* original, glm::vec3 position,
+                                                glm::quat rotation, Engine::Transform* parent) {
     ObjectPool* pool = Pool("Spawn");
     return pool != nullptr ? pool->Spawn(original, position, rotation, parent) : nullptr;
 }
 
 void ObjectPoolExtensions::Recycle(Engine::GameObject* object) {
-    if (ObjectPool* pool = Pool("Recycle")) pool->Recycle(object);
+    if (ObjectPool* pool = Pool("Recycle"))
+        pool->Recycle(object);
 }
 
 }  // namespace Utilities

@@ -31,26 +31,28 @@ public:
                                      Engine::Transform* parent);
 
     template <class T>
-        requires std::is_base_of_v<Engine::Component, T>
+    requires std::is_base_of_v<Engine::Component, T>
     static T* Spawn(T* componentTemplate) {
-        if (componentTemplate == nullptr) return Spawn(componentTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), nullptr);
+        if (componentTemplate == nullptr)
+            return Spawn(componentTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), nullptr);
         const Engine::Transform& t = componentTemplate->transform();
         return Spawn(componentTemplate, t.position(), t.rotation(), nullptr);
     }
     template <class T>
-        requires std::is_base_of_v<Engine::Component, T>
+    requires std::is_base_of_v<Engine::Component, T>
     static T* Spawn(T* componentTemplate, glm::vec3 position, glm::quat rotation) {
         return Spawn(componentTemplate, position, rotation, nullptr);
     }
     template <class T>
-        requires std::is_base_of_v<Engine::Component, T>
+    requires std::is_base_of_v<Engine::Component, T>
     static T* Spawn(T* componentTemplate, Engine::Transform* parent) {
-        if (componentTemplate == nullptr) return Spawn(componentTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
+        if (componentTemplate == nullptr)
+            return Spawn(componentTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
         const Engine::Transform& t = componentTemplate->transform();
         return Spawn(componentTemplate, t.position(), t.rotation(), parent);
     }
     template <class T>
-        requires std::is_base_of_v<Engine::Component, T>
+    requires std::is_base_of_v<Engine::Component, T>
     static T* Spawn(T* componentTemplate, glm::vec3 position, glm::quat rotation, Engine::Transform* parent) {
         ObjectPool* pool = Pool("Spawn");
         return pool != nullptr ? pool->Spawn(componentTemplate, position, rotation, parent) : nullptr;
@@ -58,10 +60,8 @@ public:
 
     static void Recycle(Engine::GameObject* object);
     template <class T>
-        requires std::is_base_of_v<Engine::Component, T>
-    static void Recycle(T* component) {
-        Recycle(component != nullptr ? &component->gameObject() : nullptr);
-    }
+    requires std::is_base_of_v<Engine::Component, T>
+    static void Recycle(T* component) { Recycle(component != nullptr ? &component->gameObject() : nullptr); }
 
 private:
     static ObjectPool* Pool(const char* operation);

@@ -29,11 +29,15 @@ void RotateLeftRight::OnPressRotateRight() {
 
 Engine::Routine RotateLeftRight::RotateToDefault() {
     co_await Engine::WaitForSecondsRealtime{kReturnDelaySec};
-    if (_RotateLeft || _RotateRight) co_return;
-    if (sq.IsActive()) co_return;
+    if (_RotateLeft || _RotateRight)
+        co_return;
+    if (sq.IsActive())
+        co_return;
     Engine::GameObject* turned = Object.Get();
-    if (turned == nullptr) co_return;
-    sq = Engine::Tweens::RotateTo(turned->transform(), glm::vec3(0.0f, kDefaultYawDegrees, 0.0f), kReturnDurationSec)
+    if (turned == nullptr)
+        co_return;
+    sq = Engine::Tweens::RotateTo(turned->transform(), glm::vec3(0.0f, kDefaultYawDegrees, 0.0f),
+                                  kReturnDurationSec)
              .SetEase(Engine::Ease::Linear)
              .SetLoops(1)
              .SetUpdate(true);

@@ -40,9 +40,11 @@ protected:
     // Destroy handler. Nothing while the runtime itself is torn down: the session's state ends with it.
     void OnDestroy() override {
         const Engine::Runtime* runtime = OwnerRuntime();
-        if (runtime != nullptr && runtime->IsTearingDown()) return;
+        if (runtime != nullptr && runtime->IsTearingDown())
+            return;
         Statics& statics = State();
-        if (T* stored = statics.instance.Get()) Engine::Destroy(stored);
+        if (T* stored = statics.instance.Get())
+            Engine::Destroy(stored);
         statics.instance.Reset();
         statics.isCreated = false;
     }

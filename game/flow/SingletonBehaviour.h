@@ -78,19 +78,23 @@ private:
     // behind for the next session, which would then find every T "already destroyed".
     void MarkShuttingDown() {
         const Engine::Runtime* runtime = OwnerRuntime();
-        if (runtime != nullptr && runtime->IsTearingDown()) return;
+        if (runtime != nullptr && runtime->IsTearingDown())
+            return;
         State().shuttingDown = true;
     }
 
     static Engine::Handle<T> Evaluate(const Statics& statics) {
         const std::string typeName(Engine::TypeNameOf<T>());
         if (statics.shuttingDown) {
-            Engine::Log::Warning("[Singleton] Instance '" + typeName + "' already destroyed. Returning null.");
+            Engine::Log::Warning("[Singleton] Instance '" + typeName +
+                                 "' already destroyed. Returning null.");
             return {};
         }
-        if (T* found = Engine::FindObjectOfType<T>()) return Engine::Handle<T>(found);
+        if (T* found = Engine::FindObjectOfType<T>())
+            return Engine::Handle<T>(found);
         for (T* waiting : Engine::FindObjectsOfType<T>(true)) {
-            if (!waiting->HasAwoken() && !waiting->IsDestroyRequested()) return Engine::Handle<T>(waiting);
+            if (!waiting->HasAwoken() && !waiting->IsDestroyRequested())
+                return Engine::Handle<T>(waiting);
         }
         Engine::GameObject* object = Engine::GameObject::Create(typeName + kObjectSuffix);
         T* created = object->AddComponent<T>();

@@ -42,14 +42,18 @@ std::optional<Engine::DateTime> StoredDate::ToLocal(std::string_view text) {
     int64_t value = 0;
     const char* end = text.data() + text.size();
     auto [last, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || last != end || text.empty()) return std::nullopt;
+    if (error != std::errc() || last != end || text.empty())
+        return std::nullopt;
     const uint64_t bits = static_cast<uint64_t>(value);
     const int64_t ticks = static_cast<int64_t>(bits & kTicksMask);
     const uint64_t kind = bits >> kKindShift;
     const int64_t fromUnixEpoch = ticks - kUnixEpochTicks;
-    if (fromUnixEpoch > kMaxTicksFromUnixEpoch || fromUnixEpoch < -kMaxTicksFromUnixEpoch) return std::nullopt;
-    if (kind == 2) return TimeOf(ticks + UtcOffsetSeconds() * kTicksPerSecond);
-    if (kind > 2) return std::nullopt;
+    if (fromUnixEpoch > kMaxTicksFromUnixEpoch || fromUnixEpoch < -kMaxTicksFromUnixEpoch)
+        return std::nullopt;
+    if (kind == 2)
+        return TimeOf(ticks + UtcOffsetSeconds() * kTicksPerSecond);
+    if (kind > 2)
+        return std::nullopt;
     return TimeOf(ticks);
 }
 

@@ -19,7 +19,8 @@ std::string Utilities::MakeSafeForCode(std::string_view text) {
     safe.reserve(text.size() + 1);
     for (size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        const bool keep =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         if (keep) {
             safe += static_cast<char>(c);
             ++i;
@@ -38,7 +39,8 @@ std::string Utilities::MakeSafeForCode(std::string_view text) {
         safe += length == 4 ? "__" : "_";
         i += length;
     }
-    if (!safe.empty() && safe.front() >= '0' && safe.front() <= '9') safe.insert(safe.begin(), '_');
+    if (!safe.empty() && safe.front() >= '0' && safe.front() <= '9')
+        safe.insert(safe.begin(), '_');
     return safe;
 }
 

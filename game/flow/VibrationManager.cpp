@@ -12,7 +12,8 @@ namespace Managers {
 using CorvaneGames::VibrationModule::Vibrator;
 
 void VibrationManager::Haptic(CorvaneGames::VibrationModule::VibrationType type) {
-    if (!Models::PlayerData::VibrationEnabled()) return;
+    if (!Models::PlayerData::VibrationEnabled())
+        return;
     try {
         Vibrator::Vibrate(type);
     } catch (const std::exception& error) {
@@ -21,7 +22,8 @@ void VibrationManager::Haptic(CorvaneGames::VibrationModule::VibrationType type)
 }
 
 void VibrationManager::VibrateHigh(CorvaneGames::VibrationModule::VibrationPreset preset) {
-    if (!Models::PlayerData::VibrationEnabled()) return;
+    if (!Models::PlayerData::VibrationEnabled())
+        return;
     Vibrator::VibratePreset(preset);
 }
 

@@ -23,5 +23,6 @@ void WaitUtils::WaitAndDo(float seconds, std::function<void()> action) {
 
 Engine::Routine WaitUtils::RealtimeDelayedCall(float seconds, std::function<void()> action) {
     co_await Engine::WaitForSecondsRealtime{seconds};
-    if (action) action();
+    if (action)
+        action();
 }

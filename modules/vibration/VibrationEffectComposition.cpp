@@ -7,8 +7,10 @@
 
 using CorvaneGames::VibrationModule::Android::CommonClasses;
 
-void VibrationEffectComposition::VibrateComposite(const std::vector<CompositeVibration>& compositeVibrations) {
-    if (!CommonClasses::SupportVibrationCompositionEffect()) return;
+void VibrationEffectComposition::VibrateComposite(
+    const std::vector<CompositeVibration>& compositeVibrations) {
+    if (!CommonClasses::SupportVibrationCompositionEffect())
+        return;
     Sdk::VibrationService& service = CommonClasses::VibratorService();
     std::unique_ptr<Sdk::VibrationComposition> composition = service.StartComposition();
     for (const CompositeVibration& item : compositeVibrations) {

@@ -20,7 +20,8 @@ public:
 
     // One primitive; the delay is passed only together with a scale.
     struct CompositeVibration {
-        VibrationEffectCompositionConstants PrimitiveID = VibrationEffectCompositionConstants::PRIMITIVE_CLICK;
+        VibrationEffectCompositionConstants PrimitiveID =
+            VibrationEffectCompositionConstants::PRIMITIVE_CLICK;
         std::optional<float> scale;
         std::optional<int> delay;  // milliseconds
     };

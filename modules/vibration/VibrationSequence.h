@@ -11,7 +11,8 @@ struct VibrationSequence {
     float Delay = 0.0f;  // seconds
 
     VibrationSequence() = default;
-    VibrationSequence(VibrationModule::VibrationType type, float delaySec) : VibrationType(type), Delay(delaySec) {}
+    VibrationSequence(VibrationModule::VibrationType type, float delaySec)
+        : VibrationType(type), Delay(delaySec) {}
 
     bool operator==(const VibrationSequence&) const = default;
 

@@ -13,7 +13,7 @@ template <>
 struct Engine::EnumTraits<CorvaneGames::VibrationModule::VibrationType> {
     using E = CorvaneGames::VibrationModule::VibrationType;
     static constexpr Engine::EnumEntry<E> kEntries[] = {
-        {E::Soft, "Soft"},   {E::Selection, "Selection"}, {E::Light, "Light"},
-        {E::Medium, "Medium"}, {E::Rigid, "Rigid"},       {E::Heavy, "Heavy"},
+        {E::Soft, "Soft"},     {E::Selection, "Selection"}, {E::Light, "Light"},
+        {E::Medium, "Medium"}, {E::Rigid, "Rigid"},         {E::Heavy, "Heavy"},
     };
 };

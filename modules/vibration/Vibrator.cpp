@@ -20,7 +20,9 @@ struct EnabledState {
     std::optional<bool> enabled;
 };
 
-EnabledState& EnabledValue() { return Pellmark::FrameworkScope::Get<EnabledState>(); }
+EnabledState& EnabledValue() {
+    return Pellmark::FrameworkScope::Get<EnabledState>();
+}
 
 void LogStepFailure(const std::exception& error) {
     Vibrator::Instance().Logger().Error(std::string("Vibration step failed: ") + error.what());
@@ -52,27 +54,37 @@ bool Vibrator::Enabled() {
     return *state.enabled;
 }
 
-void Vibrator::SetEnabled(bool enabled) { EnabledValue().enabled = enabled; }
+void Vibrator::SetEnabled(bool enabled) {
+    EnabledValue().enabled = enabled;
+}
 
 bool Vibrator::CanVibrate() {
-    if (Engine::Application::Platform() != Engine::RuntimePlatform::Android) return false;
+    if (Engine::Application::Platform() != Engine::RuntimePlatform::Android)
+        return false;
     return Android::VibrationEffect::CanVibrate();
 }
 
 void Vibrator::Vibrate(VibrationType type) {
-    if (!Enabled()) return;
+    if (!Enabled())
+        return;
     VibratorConfig* config = Config();
     switch (Engine::Application::Platform()) {
         case Engine::RuntimePlatform::IPhonePlayer:
-            if (config == nullptr) return;
-            if (auto feedback = config->ImpactFeedbackFor(type)) iOS::TapticEngine::Impact(*feedback);
+            if (config == nullptr)
+                return;
+            if (auto feedback = config->ImpactFeedbackFor(type))
+                iOS::TapticEngine::Impact(*feedback);
             return;
         case Engine::RuntimePlatform::Android: {
-            if (config == nullptr) return;
+            if (config == nullptr)
+                return;
             std::optional<Android::VibrationEffectConstants> effect = config->EffectFallback(type);
-            if (!effect) return;
-            if (Android::VibrationEffect::VibratePredefined(*effect)) return;
-            if (auto feedback = config->HapticFallback(*effect)) Android::HapticFeedback::Feedback(*feedback);
+            if (!effect)
+                return;
+            if (Android::VibrationEffect::VibratePredefined(*effect))
+                return;
+            if (auto feedback = config->HapticFallback(*effect))
+                Android::HapticFeedback::Feedback(*feedback);
             return;
         }
         default:
@@ -82,16 +94,20 @@ void Vibrator::Vibrate(VibrationType type) {
 }
 
 void Vibrator::VibratePreset(VibrationPreset preset) {
-    if (!Enabled()) return;
+    if (!Enabled())
+        return;
     try {
         VibratorConfig* config = Config();
         switch (Engine::Application::Platform()) {
             case Engine::RuntimePlatform::IPhonePlayer:
-                if (config == nullptr) return;
-                if (auto feedback = config->NotificationFeedbackFor(preset)) iOS::TapticEngine::Notify(*feedback);
+                if (config == nullptr)
+                    return;
+                if (auto feedback = config->NotificationFeedbackFor(preset))
+                    iOS::TapticEngine::Notify(*feedback);
                 return;
             case Engine::RuntimePlatform::Android:
-                if (config == nullptr) return;
+                if (config == nullptr)
+                    return;
                 if (const std::vector<VibrationSequence>* steps = config->PresetFallback(preset)) {
                     VibrateSequence(*steps);
                 }
@@ -106,9 +122,11 @@ void Vibrator::VibratePreset(VibrationPreset preset) {
 }
 
 void Vibrator::VibrateSequence(const std::vector<VibrationSequence>& sequence) {
-    if (!Enabled() || sequence.empty()) return;
+    if (!Enabled() || sequence.empty())
+        return;
     double total = 0.0;
-    for (const VibrationSequence& step : sequence) total += step.Delay;
+    for (const VibrationSequence& step : sequence)
+        total += step.Delay;
     // Walk back from the last step: it fires after the whole sum, each earlier one its own delay sooner.
     std::vector<double> fireAt(sequence.size());
     double t = total;
@@ -126,9 +144,13 @@ void Vibrator::VibrateSequence(const std::vector<VibrationSequence>& sequence) {
     }
 }
 
-void Vibrator::Initialize(Pellmark::SetResult setResult) { setResult(Pellmark::InitializationResult::Initialized); }
+void Vibrator::Initialize(Pellmark::SetResult setResult) {
+    setResult(Pellmark::InitializationResult::Initialized);
+}
 
-void Vibrator::Inject() { AutoInitializeFromLoad(); }
+void Vibrator::Inject() {
+    AutoInitializeFromLoad();
+}
 
 void Vibrator::RegisterLoadTimeEntries() {
     Pellmark::LoadTimeEntries::Register(Pellmark::LoadStage::BeforeFirstScene, "Vibrator", &Vibrator::Inject,

@@ -15,8 +15,8 @@ void DropUnknownKeys(std::map<std::string, V>& map, const char* fieldName, const
             ++it;
             continue;
         }
-        Engine::Log::Error("VibratorConfig \"" + assetPath + "\": " + fieldName + " has the key \"" + it->first +
-                           "\", which names no entry; it is ignored");
+        Engine::Log::Error("VibratorConfig \"" + assetPath + "\": " + fieldName + " has the key \"" +
+                           it->first + "\", which names no entry; it is ignored");
         it = map.erase(it);
     }
 }
@@ -24,7 +24,8 @@ void DropUnknownKeys(std::map<std::string, V>& map, const char* fieldName, const
 template <class K, class V>
 std::optional<V> FindByName(const std::map<std::string, V>& map, K key) {
     auto it = map.find(std::string(Engine::EnumName(key)));
-    if (it == map.end()) return std::nullopt;
+    if (it == map.end())
+        return std::nullopt;
     return it->second;
 }
 
@@ -34,9 +35,12 @@ VibratorConfig::VibratorConfig() {
     using Android::HapticFeedbackConstants;
     using Android::VibrationEffectConstants;
     IOSImpactFeedbacks = {
-        {VibrationType::Soft, iOS::ImpactFeedback::Soft},     {VibrationType::Selection, iOS::ImpactFeedback::Selection},
-        {VibrationType::Light, iOS::ImpactFeedback::Light},   {VibrationType::Medium, iOS::ImpactFeedback::Medium},
-        {VibrationType::Rigid, iOS::ImpactFeedback::Rigid},   {VibrationType::Heavy, iOS::ImpactFeedback::Heavy},
+        {VibrationType::Soft, iOS::ImpactFeedback::Soft},
+        {VibrationType::Selection, iOS::ImpactFeedback::Selection},
+        {VibrationType::Light, iOS::ImpactFeedback::Light},
+        {VibrationType::Medium, iOS::ImpactFeedback::Medium},
+        {VibrationType::Rigid, iOS::ImpactFeedback::Rigid},
+        {VibrationType::Heavy, iOS::ImpactFeedback::Heavy},
     };
     IOSNotificationFeedbacks = {
         {VibrationPreset::Warning, iOS::NotificationFeedback::Warning},
@@ -46,13 +50,17 @@ VibratorConfig::VibratorConfig() {
     AndroidVibrationPresetFallbacks = {
         {"Success", VibrationSequenceStorage({{VibrationType::Light, 0.0f}, {VibrationType::Heavy, 0.15f}})},
         {"Warning", VibrationSequenceStorage({{VibrationType::Heavy, 0.0f}, {VibrationType::Light, 0.15f}})},
-        {"Error", VibrationSequenceStorage(
-                      {{VibrationType::Heavy, 0.0f}, {VibrationType::Heavy, 0.15f}, {VibrationType::Heavy, 0.15f}})},
+        {"Error",
+         VibrationSequenceStorage(
+             {{VibrationType::Heavy, 0.0f}, {VibrationType::Heavy, 0.15f}, {VibrationType::Heavy, 0.15f}})},
     };
     AndroidVibrationEffectFallbacks = {
-        {"Soft", VibrationEffectConstants::EFFECT_TICK},          {"Selection", VibrationEffectConstants::EFFECT_TICK},
-        {"Light", VibrationEffectConstants::EFFECT_TICK},         {"Medium", VibrationEffectConstants::EFFECT_CLICK},
-        {"Rigid", VibrationEffectConstants::EFFECT_HEAVY_CLICK},  {"Heavy", VibrationEffectConstants::EFFECT_HEAVY_CLICK},
+        {"Soft", VibrationEffectConstants::EFFECT_TICK},
+        {"Selection", VibrationEffectConstants::EFFECT_TICK},
+        {"Light", VibrationEffectConstants::EFFECT_TICK},
+        {"Medium", VibrationEffectConstants::EFFECT_CLICK},
+        {"Rigid", VibrationEffectConstants::EFFECT_HEAVY_CLICK},
+        {"Heavy", VibrationEffectConstants::EFFECT_HEAVY_CLICK},
     };
     AndroidHapticFeedbackFallbacks = {
         {"EFFECT_TICK", HapticFeedbackConstants::LONG_PRESS},
@@ -72,9 +80,11 @@ void VibratorConfig::DescribeFields(Engine::FieldTableBuilder<VibratorConfig>& t
 }
 
 bool VibratorConfig::ReadDocument(const nlohmann::json& document, Engine::FieldReadContext& context) {
-    if (!ModuleConfig::ReadDocument(document, context)) return false;
+    if (!ModuleConfig::ReadDocument(document, context))
+        return false;
     const std::string path = ResourcePath().empty() ? Name() : ResourcePath();
-    DropUnknownKeys<VibrationPreset>(AndroidVibrationPresetFallbacks, "AndroidVibrationPresetFallbacks", path);
+    DropUnknownKeys<VibrationPreset>(AndroidVibrationPresetFallbacks, "AndroidVibrationPresetFallbacks",
+                                     path);
     DropUnknownKeys<VibrationType>(AndroidVibrationEffectFallbacks, "AndroidVibrationEffectFallbacks", path);
     DropUnknownKeys<Android::VibrationEffectConstants>(AndroidHapticFeedbackFallbacks,
                                                        "AndroidHapticFeedbackFallbacks", path);
@@ -97,13 +107,16 @@ std::optional<Android::HapticFeedbackConstants> VibratorConfig::HapticFallback(
 
 std::optional<iOS::ImpactFeedback> VibratorConfig::ImpactFeedbackFor(VibrationType type) const {
     auto it = IOSImpactFeedbacks.find(type);
-    if (it == IOSImpactFeedbacks.end()) return std::nullopt;
+    if (it == IOSImpactFeedbacks.end())
+        return std::nullopt;
     return it->second;
 }
 
-std::optional<iOS::NotificationFeedback> VibratorConfig::NotificationFeedbackFor(VibrationPreset preset) const {
+std::optional<iOS::NotificationFeedback> VibratorConfig::NotificationFeedbackFor(
+    VibrationPreset preset) const {
     auto it = IOSNotificationFeedbacks.find(preset);
-    if (it == IOSNotificationFeedbacks.end()) return std::nullopt;
+    if (it == IOSNotificationFeedbacks.end())
+        return std::nullopt;
     return it->second;
 }
 

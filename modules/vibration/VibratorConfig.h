@@ -49,7 +49,8 @@ public:
     // Typed lookups of the maps; none when the map has no entry.
     const std::vector<VibrationSequence>* PresetFallback(VibrationPreset preset) const;
     std::optional<Android::VibrationEffectConstants> EffectFallback(VibrationType type) const;
-    std::optional<Android::HapticFeedbackConstants> HapticFallback(Android::VibrationEffectConstants effect) const;
+    std::optional<Android::HapticFeedbackConstants> HapticFallback(
+        Android::VibrationEffectConstants effect) const;
     std::optional<iOS::ImpactFeedback> ImpactFeedbackFor(VibrationType type) const;
     std::optional<iOS::NotificationFeedback> NotificationFeedbackFor(VibrationPreset preset) const;
 

@@ -12,28 +12,32 @@ namespace CorvaneGames::VibrationModule {
 
 void VibratorDebugger::InitializeRequiredParameters() {
     ModuleDebugger::InitializeRequiredParameters();
-    AddRequiredView<bool>("CanVibrate", [] { return Vibrator::CanVibrate(); }, {}, kFirstOwnRequiredPriority);
+    AddRequiredView<bool>(
+        "CanVibrate", [] { return Vibrator::CanVibrate(); }, {}, kFirstOwnRequiredPriority);
 }
 
 void VibratorDebugger::InitializeOptionalParameters() {
     int priority = 1;
     for (VibrationType type : {VibrationType::Soft, VibrationType::Selection, VibrationType::Light,
                                VibrationType::Medium, VibrationType::Rigid, VibrationType::Heavy}) {
-        AddOptionalButton("Vibrate" + std::string(Engine::EnumName(type)), [type] { Vibrator::Vibrate(type); },
-                          priority++);
+        AddOptionalButton(
+            "Vibrate" + std::string(Engine::EnumName(type)), [type] { Vibrator::Vibrate(type); }, priority++);
     }
     priority = 10;
-    for (VibrationPreset preset : {VibrationPreset::Success, VibrationPreset::Warning, VibrationPreset::Error}) {
-        AddOptionalButton("VibratePreset" + std::string(Engine::EnumName(preset)),
-                          [preset] { Vibrator::VibratePreset(preset); }, priority++);
+    for (VibrationPreset preset :
+         {VibrationPreset::Success, VibrationPreset::Warning, VibrationPreset::Error}) {
+        AddOptionalButton(
+            "VibratePreset" + std::string(Engine::EnumName(preset)),
+            [preset] { Vibrator::VibratePreset(preset); }, priority++);
     }
     using Android::VibrationEffectConstants;
     priority = 20;
     for (VibrationEffectConstants effect :
          {VibrationEffectConstants::EFFECT_CLICK, VibrationEffectConstants::EFFECT_TICK,
           VibrationEffectConstants::EFFECT_HEAVY_CLICK, VibrationEffectConstants::EFFECT_DOUBLE_CLICK}) {
-        AddOptionalButton(std::string(Engine::EnumName(effect)),
-                          [effect] { Android::VibrationEffect::VibratePredefined(effect); }, priority++);
+        AddOptionalButton(
+            std::string(Engine::EnumName(effect)),
+            [effect] { Android::VibrationEffect::VibratePredefined(effect); }, priority++);
     }
     using Android::HapticFeedbackConstants;
     struct FeedbackButton {
@@ -57,7 +61,8 @@ void VibratorDebugger::InitializeOptionalParameters() {
     priority = 30;
     for (const FeedbackButton& button : feedbackButtons) {
         const HapticFeedbackConstants key = button.key;
-        AddOptionalButton(button.name, [key] { Android::HapticFeedback::Feedback(key); }, priority++);
+        AddOptionalButton(
+            button.name, [key] { Android::HapticFeedback::Feedback(key); }, priority++);
     }
 }
 

@@ -24,14 +24,15 @@ VibrationComposition& VibrationComposition::AddPrimitive(int primitiveId, float 
 }
 
 VibrationComposition& VibrationComposition::AddPrimitive(int primitiveId, float scale, int delayMs) {
-    service_->Record("Composition.addPrimitive", std::to_string(primitiveId) + "," + Engine::ToString(scale) + "," +
-                                                     std::to_string(delayMs));
+    service_->Record("Composition.addPrimitive", std::to_string(primitiveId) + "," + Engine::ToString(scale) +
+                                                     "," + std::to_string(delayMs));
     return Add({primitiveId, scale, delayMs});
 }
 
 VibrationComposition& VibrationComposition::Add(CompositionPrimitive primitive) {
     if (primitive.primitiveId < 1 || primitive.primitiveId > 8) {
-        throw JavaException(kIllegalArgument, "unknown primitive id " + std::to_string(primitive.primitiveId));
+        throw JavaException(kIllegalArgument,
+                            "unknown primitive id " + std::to_string(primitive.primitiveId));
     }
     if (primitive.scale && !(*primitive.scale >= 0.0f && *primitive.scale <= 1.0f)) {
         throw JavaException(kIllegalArgument, "scale must be between 0 and 1");
@@ -46,7 +47,8 @@ VibrationComposition& VibrationComposition::Add(CompositionPrimitive primitive) 
 std::shared_ptr<VibrationEffectData> VibrationComposition::Compose() {
     service_->Record("Composition.compose", "");
     if (primitives_.empty()) {
-        throw JavaException("java.lang.IllegalStateException", "Composition must have at least one element to compose.");
+        throw JavaException("java.lang.IllegalStateException",
+                            "Composition must have at least one element to compose.");
     }
     std::shared_ptr<VibrationEffectData> effect = service_->NewEffect(VibrationEffectData::Kind::Composition);
     effect->primitives = primitives_;

@@ -19,13 +19,13 @@ struct VibrationEffectData {
     enum class Kind { Predefined, OneShot, Waveform, Composition };
 
     Kind kind = Kind::Predefined;
-    uint64_t id = 0;                 // made by the service, unique per service
-    int effectId = 0;                // Predefined
-    int64_t durationMs = 0;          // OneShot
-    int amplitude = -1;              // OneShot
-    std::vector<int64_t> timings;    // Waveform
-    std::vector<int> amplitudes;     // Waveform with amplitudes (empty: none given)
-    int repeat = -1;                 // Waveform
+    uint64_t id = 0;                               // made by the service, unique per service
+    int effectId = 0;                              // Predefined
+    int64_t durationMs = 0;                        // OneShot
+    int amplitude = -1;                            // OneShot
+    std::vector<int64_t> timings;                  // Waveform
+    std::vector<int> amplitudes;                   // Waveform with amplitudes (empty: none given)
+    int repeat = -1;                               // Waveform
     std::vector<CompositionPrimitive> primitives;  // Composition
 
     // "predefined(2)", "oneShot(100,255)", "waveform([0,100],-1)", "waveform([0,100],[0,255],-1)",

@@ -13,7 +13,8 @@ template <class T>
 std::string List(const std::vector<T>& values) {
     std::string text = "[";
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) text += ",";
+        if (i > 0)
+            text += ",";
         text += std::to_string(values[i]);
     }
     return text + "]";
@@ -25,9 +26,11 @@ bool IsPredefinedEffect(int effectId) {
 }
 
 void CheckWaveform(const std::vector<int64_t>& timings, int repeat) {
-    if (timings.empty()) throw JavaException(kIllegalArgument, "timings must not be empty");
+    if (timings.empty())
+        throw JavaException(kIllegalArgument, "timings must not be empty");
     for (int64_t timing : timings) {
-        if (timing < 0) throw JavaException(kIllegalArgument, "timings must all be >= 0");
+        if (timing < 0)
+            throw JavaException(kIllegalArgument, "timings must all be >= 0");
     }
     if (repeat < -1 || repeat >= static_cast<int>(timings.size())) {
         throw JavaException(kIllegalArgument, "repeat index must be within the bounds of the timings array");
@@ -38,7 +41,9 @@ void CheckWaveform(const std::vector<int64_t>& timings, int repeat) {
 
 VibrationService::VibrationService(Engine::Runtime& runtime) : runtime_(runtime) {}
 
-VibrationService& VibrationService::Instance() { return Engine::Runtime::Current().GetService<VibrationService>(); }
+VibrationService& VibrationService::Instance() {
+    return Engine::Runtime::Current().GetService<VibrationService>();
+}
 
 void VibrationService::Record(std::string method, std::string arguments, bool felt) {
     VibrationServiceCall call;
@@ -70,7 +75,8 @@ std::shared_ptr<VibrationEffectData> VibrationService::CreatePredefined(int effe
     Record("VibrationEffect.createPredefined", std::to_string(effectId));
     RequireApi(29, "VibrationEffect.createPredefined");
     if (!IsPredefinedEffect(effectId)) {
-        throw JavaException(kIllegalArgument, "Unknown prebaked effect type (value=" + std::to_string(effectId) + ")");
+        throw JavaException(kIllegalArgument,
+                            "Unknown prebaked effect type (value=" + std::to_string(effectId) + ")");
     }
     std::shared_ptr<VibrationEffectData> effect = NewEffect(VibrationEffectData::Kind::Predefined);
     effect->effectId = effectId;
@@ -81,12 +87,14 @@ std::shared_ptr<VibrationEffectData> VibrationService::CreateOneShot(int64_t mil
     Record("VibrationEffect.createOneShot", std::to_string(milliseconds) + "," + std::to_string(amplitude));
     RequireApi(26, "VibrationEffect.createOneShot");
     if (milliseconds <= 0) {
-        throw JavaException(kIllegalArgument, "timing must be positive (timing=" + std::to_string(milliseconds) + ")");
+        throw JavaException(kIllegalArgument,
+                            "timing must be positive (timing=" + std::to_string(milliseconds) + ")");
     }
     if (amplitude != -1 && (amplitude < 1 || amplitude > 255)) {
-        throw JavaException(kIllegalArgument,
-                            "amplitude must either be DEFAULT_AMPLITUDE, or between 1 and 255 inclusive (amplitude=" +
-                                std::to_string(amplitude) + ")");
+        throw JavaException(
+            kIllegalArgument,
+            "amplitude must either be DEFAULT_AMPLITUDE, or between 1 and 255 inclusive (amplitude=" +
+                std::to_string(amplitude) + ")");
     }
     std::shared_ptr<VibrationEffectData> effect = NewEffect(VibrationEffectData::Kind::OneShot);
     effect->durationMs = milliseconds;
@@ -108,7 +116,8 @@ std::shared_ptr<VibrationEffectData> VibrationService::CreateWaveform(const std:
 std::shared_ptr<VibrationEffectData> VibrationService::CreateWaveform(const std::vector<int64_t>& timings,
                                                                       const std::vector<int>& amplitudes,
                                                                       int repeat) {
-    Record("VibrationEffect.createWaveform", List(timings) + "," + List(amplitudes) + "," + std::to_string(repeat));
+    Record("VibrationEffect.createWaveform",
+           List(timings) + "," + List(amplitudes) + "," + std::to_string(repeat));
     RequireApi(26, "VibrationEffect.createWaveform");
     CheckWaveform(timings, repeat);
     if (amplitudes.size() != timings.size()) {
@@ -160,7 +169,9 @@ void VibrationService::Vibrate(const std::vector<int64_t>& pattern, int repeat) 
     calls_.back().felt = hasVibrator_;
 }
 
-void VibrationService::Cancel() { Record("Vibrator.cancel", ""); }
+void VibrationService::Cancel() {
+    Record("Vibrator.cancel", "");
+}
 
 bool VibrationService::PerformHapticFeedback(int feedbackConstant) {
     Record("View.performHapticFeedback", std::to_string(feedbackConstant), hasVibrator_);
@@ -170,21 +181,24 @@ bool VibrationService::PerformHapticFeedback(int feedbackConstant) {
 std::vector<VibrationServiceCall> VibrationService::Felt() const {
     std::vector<VibrationServiceCall> felt;
     for (const VibrationServiceCall& call : calls_) {
-        if (call.felt) felt.push_back(call);
+        if (call.felt)
+            felt.push_back(call);
     }
     return felt;
 }
 
 std::vector<std::string> VibrationService::CallTexts() const {
     std::vector<std::string> texts;
-    for (const VibrationServiceCall& call : calls_) texts.push_back(call.Text());
+    for (const VibrationServiceCall& call : calls_)
+        texts.push_back(call.Text());
     return texts;
 }
 
 std::vector<std::string> VibrationService::FeltTexts() const {
     std::vector<std::string> texts;
     for (const VibrationServiceCall& call : calls_) {
-        if (call.felt) texts.push_back(call.Text());
+        if (call.felt)
+            texts.push_back(call.Text());
     }
     return texts;
 }
@@ -192,7 +206,8 @@ std::vector<std::string> VibrationService::FeltTexts() const {
 int VibrationService::CountCalls(std::string_view method) const {
     int count = 0;
     for (const VibrationServiceCall& call : calls_) {
-        if (call.method == method) ++count;
+        if (call.method == method)
+            ++count;
     }
     return count;
 }

@@ -57,8 +57,8 @@ public:
     bool HasVibrator();
     bool HasAmplitudeControl();
     void Vibrate(const VibrationEffectData& effect);
-    void Vibrate(int64_t milliseconds);                               // legacy
-    void Vibrate(const std::vector<int64_t>& pattern, int repeat);    // legacy
+    void Vibrate(int64_t milliseconds);                             // legacy
+    void Vibrate(const std::vector<int64_t>& pattern, int repeat);  // legacy
     void Cancel();
 
     // android.view.View.performHapticFeedback on the player's view; true when feedback was given.

@@ -13,28 +13,35 @@ struct Cache {
     std::optional<bool> hasAmplitudeControl;
 };
 
-Cache& Cached() { return Pellmark::FrameworkScope::Get<Cache>(); }
+Cache& Cached() {
+    return Pellmark::FrameworkScope::Get<Cache>();
+}
 
 }  // namespace
 
-Sdk::VibrationService& CommonClasses::VibratorService() { return Sdk::VibrationService::Instance(); }
+Sdk::VibrationService& CommonClasses::VibratorService() {
+    return Sdk::VibrationService::Instance();
+}
 
 int CommonClasses::SDKVersion() {
     Cache& cache = Cached();
-    if (!cache.sdkVersion) cache.sdkVersion = VibratorService().ApiLevel();
+    if (!cache.sdkVersion)
+        cache.sdkVersion = VibratorService().ApiLevel();
     return *cache.sdkVersion;
 }
 
 bool CommonClasses::HasVibrator() {
     Cache& cache = Cached();
-    if (!cache.hasVibrator) cache.hasVibrator = VibratorService().HasVibrator();
+    if (!cache.hasVibrator)
+        cache.hasVibrator = VibratorService().HasVibrator();
     return *cache.hasVibrator;
 }
 
 bool CommonClasses::HasAmplitudeControl() {
     Cache& cache = Cached();
     if (!cache.hasAmplitudeControl) {
-        cache.hasAmplitudeControl = SDKVersion() >= 26 && HasVibrator() && VibratorService().HasAmplitudeControl();
+        cache.hasAmplitudeControl =
+            SDKVersion() >= 26 && HasVibrator() && VibratorService().HasAmplitudeControl();
     }
     return *cache.hasAmplitudeControl;
 }

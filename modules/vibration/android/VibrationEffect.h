@@ -27,8 +27,10 @@ public:
     // createWaveform(timings, repeat), else the legacy pattern vibrate.
     static bool VibrateWaveform(const std::vector<int64_t>& timings, int repeat);
     // With amplitude control: every amplitude DEFAULT_AMPLITUDE or 0..255 (else the amplitude error) and
-    // createWaveform(timings, amplitudes, repeat) without a legacy fallback. Without it: the two-argument form.
-    static bool VibrateWaveform(const std::vector<int64_t>& timings, const std::vector<int>& amplitudes, int repeat);
+    // createWaveform(timings, amplitudes, repeat) without a legacy fallback. Without it: the two-argument
+    // form.
+    static bool VibrateWaveform(const std::vector<int64_t>& timings, const std::vector<int>& amplitudes,
+                                int repeat);
     static void Cancel();
     static bool CanVibrate();
 

@@ -5,7 +5,12 @@
 namespace CorvaneGames::VibrationModule::Android {
 
 // The phone's predefined vibration effect ids.
-enum class VibrationEffectConstants : int { EFFECT_CLICK = 0, EFFECT_DOUBLE_CLICK = 1, EFFECT_TICK = 2, EFFECT_HEAVY_CLICK = 5 };
+enum class VibrationEffectConstants : int {
+    EFFECT_CLICK = 0,
+    EFFECT_DOUBLE_CLICK = 1,
+    EFFECT_TICK = 2,
+    EFFECT_HEAVY_CLICK = 5
+};
 
 }  // namespace CorvaneGames::VibrationModule::Android
 

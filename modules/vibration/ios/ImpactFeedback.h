@@ -13,7 +13,7 @@ template <>
 struct Engine::EnumTraits<CorvaneGames::VibrationModule::iOS::ImpactFeedback> {
     using E = CorvaneGames::VibrationModule::iOS::ImpactFeedback;
     static constexpr Engine::EnumEntry<E> kEntries[] = {
-        {E::Soft, "Soft"},   {E::Selection, "Selection"}, {E::Light, "Light"},
-        {E::Medium, "Medium"}, {E::Rigid, "Rigid"},       {E::Heavy, "Heavy"},
+        {E::Soft, "Soft"},     {E::Selection, "Selection"}, {E::Light, "Light"},
+        {E::Medium, "Medium"}, {E::Rigid, "Rigid"},         {E::Heavy, "Heavy"},
     };
 };

@@ -73,7 +73,8 @@ TEST_F(AudioManagerTest, MusicFadesOutWhilePausedAndBackInToPointThree) {
     EXPECT_FLOAT_EQ(music_->volume, 0.4f);
 
     const std::vector<float> down = MusicVolumes(25);
-    for (size_t i = 0; i < 19; ++i) EXPECT_NEAR(down[i], 0.4f - 0.02f * static_cast<float>(i + 1), 1e-4f) << i;
+    for (size_t i = 0; i < 19; ++i)
+        EXPECT_NEAR(down[i], 0.4f - 0.02f * static_cast<float>(i + 1), 1e-4f) << i;
     EXPECT_FLOAT_EQ(down.back(), 0.0f);
     StepSeconds(1.0);
     EXPECT_FLOAT_EQ(music_->volume, 0.0f);
@@ -83,7 +84,8 @@ TEST_F(AudioManagerTest, MusicFadesOutWhilePausedAndBackInToPointThree) {
     EXPECT_FALSE(enemy_->mute);
     EXPECT_FALSE(music_->mute);
     const std::vector<float> up = MusicVolumes(16);
-    for (size_t i = 0; i < 13; ++i) EXPECT_NEAR(up[i], 0.018f * static_cast<float>(i + 1), 1e-4f) << i;
+    for (size_t i = 0; i < 13; ++i)
+        EXPECT_NEAR(up[i], 0.018f * static_cast<float>(i + 1), 1e-4f) << i;
     EXPECT_FLOAT_EQ(up[13], 0.3f);  // past 0.23 it jumps to 0.3
     EXPECT_FLOAT_EQ(up.back(), 0.3f);
     EXPECT_EQ(manager_->RunningRoutineCount(), 0);
@@ -174,8 +176,8 @@ TEST_F(AudioManagerTest, ClicksByIndexOrAtRandomAndMissingIndexesPlayNothing) {
 }
 
 TEST_F(AudioManagerTest, ButtonSoundsComeFromEveryMapListingTheTypeElseTheFallback) {
-    manager_->buttonSounds = {{{"CloseButton", Clip("CloseA")}}, {{"OpenButton", Clip("Open")}},
-                              {{"CloseButton", Clip("CloseB")}}};
+    manager_->buttonSounds = {
+        {{"CloseButton", Clip("CloseA")}}, {{"OpenButton", Clip("Open")}}, {{"CloseButton", Clip("CloseB")}}};
     manager_->dummyClip = {Clip("Fallback")};
     std::vector<std::string> names;
     for (const auto& clip : manager_->ObjectTypeSoundSelect(AudioManager::ButtonType::CloseButton)) {

@@ -23,7 +23,8 @@ protected:
         WriteAsset("Config/VibratorConfig", R"({"type": "VibratorConfig", "fields": {"Enabled": true}})");
         Engine::GameObject* root = Engine::GameObject::Create("Audio");
         audio_ = root->AddComponent<AudioManager>();
-        audio_->_uiAudioSource = Engine::GameObject::Create("Interface", &root->transform())->AddComponent<Engine::AudioSource>();
+        audio_->_uiAudioSource =
+            Engine::GameObject::Create("Interface", &root->transform())->AddComponent<Engine::AudioSource>();
         audio_->buttonSounds = {{{"CloseButton", Engine::AudioClip::Create("Close")}}};
         audio_->dummyClip = {Engine::AudioClip::Create("Tap")};
         audio_->_visionSFX = Engine::AudioClip::Create("Vision");

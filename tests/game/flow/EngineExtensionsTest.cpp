@@ -20,10 +20,14 @@ TEST_F(EngineExtensionsTest, IncludesTestsTheLayerBitUnsigned) {
         bool included;
     };
     const Case cases[] = {
-        {1 << 0, 0, true},          {1 << 5, 5, true},  {1 << 5, 4, false},
-        {static_cast<int>(1u << 31), 31, true},          {~0, 31, true},
+        {1 << 0, 0, true},
+        {1 << 5, 5, true},
+        {1 << 5, 4, false},
+        {static_cast<int>(1u << 31), 31, true},
+        {~0, 31, true},
         {1 << 0, 32, true},  // taken modulo 32
-        {static_cast<int>(1u << 31), -1, true},          {0, 0, false},
+        {static_cast<int>(1u << 31), -1, true},
+        {0, 0, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EngineExtensions::Includes(Engine::LayerMask(c.mask), c.layer), c.included)

@@ -32,7 +32,8 @@ protected:
     static HitObjectManager::ClipPtr Clip(const std::string& name) { return Engine::AudioClip::Create(name); }
     static std::vector<std::string> Names(const std::vector<HitObjectManager::ClipPtr>& clips) {
         std::vector<std::string> names;
-        for (const auto& clip : clips) names.push_back(clip->name());
+        for (const auto& clip : clips)
+            names.push_back(clip->name());
         return names;
     }
 
@@ -42,14 +43,16 @@ protected:
 TEST_F(HitObjectManagerTest, AKindGetsItsClipsInMapOrderOrTheFallback) {
     EXPECT_EQ(Names(manager_->ObjectTypeSoundSelect(HitObjectType::Metal)),
               (std::vector<std::string>{"Metal1", "Metal2", "Metal3"}));
-    EXPECT_EQ(Names(manager_->ObjectTypeSoundSelect(HitObjectType::Rock)), (std::vector<std::string>{"Thud"}));
+    EXPECT_EQ(Names(manager_->ObjectTypeSoundSelect(HitObjectType::Rock)),
+              (std::vector<std::string>{"Thud"}));
     EXPECT_EQ(manager_->ObjectTypeFx(HitObjectType::Explosion).size(), 1u);
     EXPECT_EQ(manager_->ObjectTypeFx(HitObjectType::Explosion)[0]->Name(), "Sparks");
     EXPECT_EQ(&manager_->ObjectTypeFx(HitObjectType::Human), &manager_->dummyFx);
 }
 
 TEST_F(HitObjectManagerTest, TheResultListIsReusedByTheNextLookup) {
-    const std::vector<HitObjectManager::ClipPtr>& first = manager_->ObjectTypeSoundSelect(HitObjectType::Metal);
+    const std::vector<HitObjectManager::ClipPtr>& first =
+        manager_->ObjectTypeSoundSelect(HitObjectType::Metal);
     manager_->ObjectTypeSoundSelect(HitObjectType::Wood);
     EXPECT_EQ(Names(first), (std::vector<std::string>{"Wood1"}));
 }

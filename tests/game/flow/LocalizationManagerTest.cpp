@@ -16,7 +16,8 @@ namespace {
 
 using Managers::LocalizationManager;
 
-constexpr const char* kTexts = R"({ "type": "StringTableCollection", "name": "GameTexts", "locales": ["en", "tr"],
+constexpr const char* kTexts =
+    R"({ "type": "StringTableCollection", "name": "GameTexts", "locales": ["en", "tr"],
   "entries": [
     { "key": " Level ", "texts": { "en": "Level", "tr": "Seviye" } },
     { "key": "PLAY", "texts": { "en": "  Play  ", "tr": "Oyna" } },
@@ -45,13 +46,14 @@ TEST_F(LocalizationManagerTest, KeysMatchWithoutCaseAndAroundTheTablesBlanks) {
         std::optional<std::string> text;
     };
     const Case cases[] = {
-        {"level", "Level"},   {"LEVEL", "Level"}, {"Play", "Play"}, {"ONLYTR", std::nullopt},
-        {" Level", ""},       {"level ", ""},     {"missing", ""},  {"BLANK", ""},
+        {"level", "Level"}, {"LEVEL", "Level"}, {"Play", "Play"}, {"ONLYTR", std::nullopt},
+        {" Level", ""},     {"level ", ""},     {"missing", ""},  {"BLANK", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(manager_->GetLocalizationString(c.key), c.text) << "'" << c.key << "'";
     }
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error, "LocalizationManager: no key \"missing\" in \"GameTexts\""));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogLevel::Error, "LocalizationManager: no key \"missing\" in \"GameTexts\""));
     EXPECT_EQ(LocalizationManager::Instance(), manager_);
 }
 
@@ -67,8 +69,9 @@ TEST_F(LocalizationManagerTest, CheckReportsWhetherATextExists) {
     EXPECT_FALSE(manager_->CheckLocalizationString("BLANK"));
     EXPECT_TRUE(Log().Texts().empty());
     EXPECT_FALSE(manager_->CheckLocalizationString("missing"));
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error,
-                               "<CheckLocalizationString> LocalizationManager: no key \"missing\" in \"GameTexts\""));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogLevel::Error,
+                       "<CheckLocalizationString> LocalizationManager: no key \"missing\" in \"GameTexts\""));
 }
 
 TEST_F(LocalizationManagerTest, WordByWordKeepsUnknownWordsAndDropsUntranslatedOnes) {

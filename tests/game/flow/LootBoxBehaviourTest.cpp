@@ -46,7 +46,8 @@ protected:
         animator_->SetController(controller);
         lootBox_ = chest_->AddComponent<LootBoxBehaviour>();
         lootBox_->lootBoxAnimator = animator_;
-        lootBox_->lootBoxSound = {Engine::AudioClip::Create("ArrowHit"), Engine::AudioClip::Create("LockBreak"),
+        lootBox_->lootBoxSound = {Engine::AudioClip::Create("ArrowHit"),
+                                  Engine::AudioClip::Create("LockBreak"),
                                   Engine::AudioClip::Create("ChestOpen")};
     }
 

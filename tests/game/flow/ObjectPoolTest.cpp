@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/flow/GameFlowTestFixture.h"
@@ -48,7 +49,8 @@ protected:
 TEST_F(ObjectPoolTest, FreeCopiesAreReusedAndANewOneIsMadeOnlyWhenAllAreInUse) {
     ObjectPool* pool = MakePool(2);
     ASSERT_EQ(pool->CopyCount(spark_), 2u);
-    for (Engine::Transform* child : pool->transform().Children()) EXPECT_FALSE(child->gameObject().ActiveSelf());
+    for (Engine::Transform* child : pool->transform().Children())
+        EXPECT_FALSE(child->gameObject().ActiveSelf());
 
     Engine::GameObject* a = pool->Spawn(spark_, {0, 0, 1}, kIdentity, nullptr);
     Engine::GameObject* b = pool->Spawn(spark_, {0, 0, 2}, kIdentity, nullptr);
@@ -61,8 +63,8 @@ TEST_F(ObjectPoolTest, FreeCopiesAreReusedAndANewOneIsMadeOnlyWhenAllAreInUse) {
     EXPECT_FALSE(b->ActiveSelf());
     EXPECT_EQ(b->transform().parent(), &pool->transform());
     Engine::GameObject* holder = Engine::GameObject::Create("Holder");
-    Engine::GameObject* again = pool->Spawn(spark_, {5, 0, 0}, glm::quat(glm::radians(glm::vec3(0, 45, 0))),
-                                            &holder->transform());
+    Engine::GameObject* again =
+        pool->Spawn(spark_, {5, 0, 0}, glm::quat(glm::radians(glm::vec3(0, 45, 0))), &holder->transform());
     EXPECT_EQ(again, b);
     EXPECT_TRUE(again->ActiveSelf());
     EXPECT_EQ(again->transform().parent(), &holder->transform());
@@ -113,6 +115,16 @@ TEST_F(ObjectPoolTest, WithoutAPoolInTheSceneOneIsMadeOnDemandForLiveTemplates) 
     EXPECT_FALSE(copy->ActiveSelf());
     EXPECT_FALSE(second->ActiveSelf());
     EXPECT_EQ(ObjectPoolExtensions::Spawn(bullet), copy);
+
+    // A component stands for its object: the copy's component of that type comes back.
+    auto* whistle = Engine::GameObject::Create("Whistle")->AddComponent<Engine::AudioSource>();
+    Engine::AudioSource* spawned = ObjectPoolExtensions::Spawn(whistle, &pool->transform());
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_NE(spawned, whistle);
+    EXPECT_EQ(pool->CopyCount(&whistle->gameObject()), 1u);
+    ObjectPoolExtensions::Recycle(spawned);
+    EXPECT_FALSE(spawned->gameObject().ActiveSelf());
+    EXPECT_EQ(ObjectPoolExtensions::Spawn(whistle), spawned);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -23,33 +22,51 @@ class PlayerDataTest : public GameFlowTestFixture {};
 struct KeyCase {
     const char* key;
     enum Kind { Int, Float, Text, Bool, InvertedBool } kind;
-    std::function<std::string()> get;    // the facade's value as text
-    std::function<void()> setOther;      // writes a non-default value
+    std::function<std::string()> get;  // the facade's value as text
+    std::function<void()> setOther;    // writes a non-default value
     std::string defaultText;
     std::string otherText;
-    std::string storedOther;             // the store's raw value after setOther
+    std::string storedOther;  // the store's raw value after setOther
 };
 
-std::string Text(int v) { return std::to_string(v); }
-std::string Text(float v) { return std::to_string(v); }
-std::string Text(bool v) { return v ? "true" : "false"; }
-std::string Text(const std::string& v) { return v; }
+std::string Text(int v) {
+    return std::to_string(v);
+}
+std::string Text(float v) {
+    return std::to_string(v);
+}
+std::string Text(bool v) {
+    return v ? "true" : "false";
+}
+std::string Text(const std::string& v) {
+    return v;
+}
 
-#define INT_KEY(Name, Key, Def)                                                                            \
-    KeyCase{Key, KeyCase::Int, [] { return Text(PlayerData::Name()); }, [] { PlayerData::Set##Name(Def + 7); }, \
-            Text(Def), Text(Def + 7), Text(Def + 7)}
-#define FLOAT_KEY(Name, Key, Def)                                                                             \
-    KeyCase{Key, KeyCase::Float, [] { return Text(PlayerData::Name()); }, [] { PlayerData::Set##Name(Def + 1.5f); }, \
-            Text(Def), Text(Def + 1.5f), Text(Def + 1.5f)}
-#define TEXT_KEY(Name, Key, Def)                                                                                \
-    KeyCase{Key, KeyCase::Text, [] { return Text(PlayerData::Name()); }, [] { PlayerData::Set##Name("changed"); }, \
-            Def, "changed", "changed"}
-#define BOOL_KEY(Name, Key, Def)                                                                                \
-    KeyCase{Key, KeyCase::Bool, [] { return Text(PlayerData::Name()); }, [] { PlayerData::Set##Name(!(Def)); }, \
-            Text(Def), Text(!(Def)), (Def) ? "0" : "1"}
-#define INVERTED_KEY(Name, Key)                                                                                   \
-    KeyCase{Key, KeyCase::InvertedBool, [] { return Text(PlayerData::Name()); }, [] { PlayerData::Set##Name(false); }, \
-            "true", "false", "1"}
+#define INT_KEY(Name, Key, Def)                                                                             \
+    KeyCase {                                                                                               \
+        Key, KeyCase::Int, [] { return Text(PlayerData::Name()); }, [] { PlayerData::Set##Name(Def + 7); }, \
+            Text(Def), Text(Def + 7), Text(Def + 7)                                                         \
+    }
+#define FLOAT_KEY(Name, Key, Def)                                                                    \
+    KeyCase {                                                                                        \
+        Key, KeyCase::Float, [] { return Text(PlayerData::Name()); },                                \
+            [] { PlayerData::Set##Name(Def + 1.5f); }, Text(Def), Text(Def + 1.5f), Text(Def + 1.5f) \
+    }
+#define TEXT_KEY(Name, Key, Def)                                                \
+    KeyCase {                                                                   \
+        Key, KeyCase::Text, [] { return Text(PlayerData::Name()); },            \
+            [] { PlayerData::Set##Name("changed"); }, Def, "changed", "changed" \
+    }
+#define BOOL_KEY(Name, Key, Def)                                                                            \
+    KeyCase {                                                                                               \
+        Key, KeyCase::Bool, [] { return Text(PlayerData::Name()); }, [] { PlayerData::Set##Name(!(Def)); }, \
+            Text(Def), Text(!(Def)), (Def) ? "0" : "1"                                                      \
+    }
+#define INVERTED_KEY(Name, Key)                                              \
+    KeyCase {                                                                \
+        Key, KeyCase::InvertedBool, [] { return Text(PlayerData::Name()); }, \
+            [] { PlayerData::Set##Name(false); }, "true", "false", "1"       \
+    }
 
 std::vector<KeyCase> AllKeys() {
     return {
@@ -105,9 +122,12 @@ std::vector<KeyCase> AllKeys() {
 
 std::string Stored(const KeyCase& c) {
     switch (c.kind) {
-        case KeyCase::Float: return Text(PlayerPrefs::GetFloat(c.key, -999.0f));
-        case KeyCase::Text: return PlayerPrefs::GetString(c.key, "<absent>");
-        default: return Text(PlayerPrefs::GetInt(c.key, -999));
+        case KeyCase::Float:
+            return Text(PlayerPrefs::GetFloat(c.key, -999.0f));
+        case KeyCase::Text:
+            return PlayerPrefs::GetString(c.key, "<absent>");
+        default:
+            return Text(PlayerPrefs::GetInt(c.key, -999));
     }
 }
 

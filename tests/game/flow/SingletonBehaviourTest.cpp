@@ -45,8 +45,8 @@ class QuietManager : public Utilities::SingletonBehaviour<QuietManager> {
     ENGINE_COMPONENT(QuietManager)
 };
 
-[[maybe_unused]] const bool kRegistered =
-    (Engine::ComponentRegistry::Register<PlacedManager>(), Engine::ComponentRegistry::Register<EarlyReader>(), true);
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<PlacedManager>(),
+                                           Engine::ComponentRegistry::Register<EarlyReader>(), true);
 
 class SingletonBehaviourTest : public GameFlowTestFixture {
 protected:

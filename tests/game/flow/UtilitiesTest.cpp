@@ -21,10 +21,16 @@ TEST_F(UtilitiesTest, MakeSafeForCodeKeepsIdentifierCharacters) {
         const char* safe;
     };
     const Case cases[] = {
-        {"3d-level", "_3d_level"}, {"", ""},          {"Level_1", "Level_1"}, {"a b.c", "a_b_c"},
-        {"9", "_9"},               {"çay", "_ay"},    {"_9", "_9"},
+        {"3d-level", "_3d_level"},
+        {"", ""},
+        {"Level_1", "Level_1"},
+        {"a b.c", "a_b_c"},
+        {"9", "_9"},
+        {"çay", "_ay"},
+        {"_9", "_9"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Utilities::Utilities::MakeSafeForCode(c.text), c.safe) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Utilities::Utilities::MakeSafeForCode(c.text), c.safe) << c.text;
 }
 
 TEST_F(UtilitiesTest, PrintNamesTheApplicationAndTheComponent) {

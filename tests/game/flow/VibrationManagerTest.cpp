@@ -29,8 +29,9 @@ TEST_F(VibrationManagerTest, PlaysOnlyWhileThePlayersSettingIsOn) {
     VibrationManager::Haptic(VibrationType::Medium);
     VibrationManager::VibrateHigh(VibrationPreset::Success);
     StepSeconds(0.2);
-    EXPECT_EQ(Felt(), (std::vector<std::string>{"Vibrator.vibrate(predefined(0))", "Vibrator.vibrate(predefined(2))",
-                                                "Vibrator.vibrate(predefined(5))"}));
+    EXPECT_EQ(Felt(),
+              (std::vector<std::string>{"Vibrator.vibrate(predefined(0))", "Vibrator.vibrate(predefined(2))",
+                                        "Vibrator.vibrate(predefined(5))"}));
 
     Sdk::VibrationService::Instance().ClearCalls();
     Models::PlayerData::SetVibrationEnabled(false);
@@ -44,7 +45,8 @@ TEST_F(VibrationManagerTest, APhoneFailureIsLoggedNotThrown) {
     WriteAsset("Config/VibratorConfig",
                R"({"type": "VibratorConfig", "fields": {"AndroidVibrationEffectFallbacks": {"Rigid": 9}}})");
     EXPECT_NO_THROW(VibrationManager::Haptic(VibrationType::Rigid));
-    EXPECT_TRUE(Log().ContainsFragment("VibrationManager: the haptic failed: java.lang.IllegalArgumentException"));
+    EXPECT_TRUE(
+        Log().ContainsFragment("VibrationManager: the haptic failed: java.lang.IllegalArgumentException"));
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ TEST_F(WaitUtilsTest, WithoutAnInstanceTheWaitRunsOnTheEngineHost) {
     ASSERT_EQ(WaitUtils::Instance(), nullptr);
     int runs = 0;
     WaitUtils::WaitAndDo(0.2f, [&runs] { ++runs; });
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Warning,
-                               "WaitUtils: no instance; the delayed action runs on the engine's routine host"));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogLevel::Warning,
+                       "WaitUtils: no instance; the delayed action runs on the engine's routine host"));
     StepSeconds(0.25);
     EXPECT_EQ(runs, 1);
 }

@@ -20,11 +20,11 @@ struct Phone {
 
 class VibrationTestFixture : public Pellmark::Testing::FrameworkTestFixture {
 protected:
-
     // `fields` is the inside of the asset's "fields" object; nullptr writes no asset at all.
     void Start(Phone phone = {}, const char* fields = R"("Enabled": true, "LogFlags": "All")") {
         if (fields != nullptr) {
-            WriteAsset("Config/VibratorConfig", std::string(R"({"type": "VibratorConfig", "fields": {)") + fields + "}}");
+            WriteAsset("Config/VibratorConfig",
+                       std::string(R"({"type": "VibratorConfig", "fields": {)") + fields + "}}");
         }
         StartRuntime();
         Sdk::VibrationService& service = Sdk::VibrationService::Instance();

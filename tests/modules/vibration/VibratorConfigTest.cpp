@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "modules/vibration/Vibrator.h"
 #include "modules/vibration/VibrationTestFixture.h"
+#include "modules/vibration/Vibrator.h"
 
 namespace CorvaneGames::VibrationModule::Testing {
 namespace {
@@ -24,8 +24,10 @@ void ExpectCodeDefaults(const VibratorConfig& config) {
     EXPECT_FALSE(config.InternetRequired());
     const std::vector<VibrationSequence> error = {
         {VibrationType::Heavy, 0.0f}, {VibrationType::Heavy, 0.15f}, {VibrationType::Heavy, 0.15f}};
-    const std::vector<VibrationSequence> success = {{VibrationType::Light, 0.0f}, {VibrationType::Heavy, 0.15f}};
-    const std::vector<VibrationSequence> warning = {{VibrationType::Heavy, 0.0f}, {VibrationType::Light, 0.15f}};
+    const std::vector<VibrationSequence> success = {{VibrationType::Light, 0.0f},
+                                                    {VibrationType::Heavy, 0.15f}};
+    const std::vector<VibrationSequence> warning = {{VibrationType::Heavy, 0.0f},
+                                                    {VibrationType::Light, 0.15f}};
     ASSERT_NE(config.PresetFallback(VibrationPreset::Error), nullptr);
     EXPECT_EQ(*config.PresetFallback(VibrationPreset::Error), error);
     EXPECT_EQ(*config.PresetFallback(VibrationPreset::Success), success);
@@ -33,7 +35,8 @@ void ExpectCodeDefaults(const VibratorConfig& config) {
     EXPECT_EQ(config.EffectFallback(VibrationType::Soft), VibrationEffectConstants::EFFECT_TICK);
     EXPECT_EQ(config.EffectFallback(VibrationType::Medium), VibrationEffectConstants::EFFECT_CLICK);
     EXPECT_EQ(config.EffectFallback(VibrationType::Rigid), VibrationEffectConstants::EFFECT_HEAVY_CLICK);
-    EXPECT_EQ(config.HapticFallback(VibrationEffectConstants::EFFECT_TICK), HapticFeedbackConstants::LONG_PRESS);
+    EXPECT_EQ(config.HapticFallback(VibrationEffectConstants::EFFECT_TICK),
+              HapticFeedbackConstants::LONG_PRESS);
     EXPECT_EQ(config.HapticFallback(VibrationEffectConstants::EFFECT_DOUBLE_CLICK),
               HapticFeedbackConstants::VIRTUAL_KEY);
     EXPECT_EQ(config.ImpactFeedbackFor(VibrationType::Rigid), iOS::ImpactFeedback::Rigid);
@@ -64,10 +67,12 @@ TEST_F(VibratorConfigTest, AnAssetMapReplacesTheDefaultAndUnknownKeysAreDropped)
     EXPECT_EQ(config->PresetFallback(VibrationPreset::Error), nullptr);
     EXPECT_EQ(*config->PresetFallback(VibrationPreset::Success),
               (std::vector<VibrationSequence>{{VibrationType::Rigid, 0.5f}}));
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error,
-                               "VibratorConfig \"Config/VibratorConfig\": AndroidVibrationEffectFallbacks has the key "
-                               "\"Loud\", which names no entry; it is ignored"));
-    EXPECT_EQ(config->HapticFallback(VibrationEffectConstants::EFFECT_CLICK), HapticFeedbackConstants::VIRTUAL_KEY);
+    EXPECT_TRUE(Log().Contains(
+        Engine::LogLevel::Error,
+        "VibratorConfig \"Config/VibratorConfig\": AndroidVibrationEffectFallbacks has the key "
+        "\"Loud\", which names no entry; it is ignored"));
+    EXPECT_EQ(config->HapticFallback(VibrationEffectConstants::EFFECT_CLICK),
+              HapticFeedbackConstants::VIRTUAL_KEY);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/debug/DebugPanel.h"
-#include "modules/vibration/Vibrator.h"
 #include "modules/vibration/VibrationTestFixture.h"
+#include "modules/vibration/Vibrator.h"
 
 namespace CorvaneGames::VibrationModule::Testing {
 namespace {
@@ -70,7 +70,8 @@ TEST_F(VibratorDebuggerTest, ButtonsPlayTheirHapticsAndEffectButtonsIgnoreEnable
     Panel().Press("Vibrator", "VibrateMedium");
     Panel().Press("Vibrator", "EFFECT_TICK");
     Panel().Press("Vibrator", "HF_CONFIRM");
-    EXPECT_EQ(Felt(), (std::vector<std::string>{"Vibrator.vibrate(predefined(2))", "View.performHapticFeedback(16)"}));
+    EXPECT_EQ(Felt(), (std::vector<std::string>{"Vibrator.vibrate(predefined(2))",
+                                                "View.performHapticFeedback(16)"}));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ protected:
 
     std::vector<double> FeltGameTimes() {
         std::vector<double> times;
-        for (const Sdk::VibrationServiceCall& call : Service().Felt()) times.push_back(call.gameTimeSec);
+        for (const Sdk::VibrationServiceCall& call : Service().Felt())
+            times.push_back(call.gameTimeSec);
         return times;
     }
 };
@@ -53,7 +54,8 @@ TEST_F(VibratorTest, KindsPlayPredefinedEffectsFromApi29AndViewFeedbackBelow) {
         SetUp();
         Start({c.apiLevel});
         Vibrator::Vibrate(c.type);
-        EXPECT_EQ(Felt(), (std::vector<std::string>{c.felt})) << Engine::EnumName(c.type) << " @" << c.apiLevel;
+        EXPECT_EQ(Felt(), (std::vector<std::string>{c.felt}))
+            << Engine::EnumName(c.type) << " @" << c.apiLevel;
     }
 }
 
@@ -97,12 +99,14 @@ TEST_F(VibratorTest, PresetStandsStillWhileTheTimeScaleIsZero) {
     Start();
     Engine::Time::SetTimeScale(0.0f);
     Vibrator::VibratePreset(VibrationPreset::Warning);
-    EXPECT_EQ(Felt(), (std::vector<std::string>{"Vibrator.vibrate(predefined(5))"}));  // the step without a wait
+    EXPECT_EQ(Felt(),
+              (std::vector<std::string>{"Vibrator.vibrate(predefined(5))"}));  // the step without a wait
     Runtime().StepSeconds(2.0);
     EXPECT_EQ(Felt().size(), 1u);
     Engine::Time::SetTimeScale(1.0f);
     Runtime().StepSeconds(0.2);
-    EXPECT_EQ(Felt(), (std::vector<std::string>{"Vibrator.vibrate(predefined(5))", "Vibrator.vibrate(predefined(2))"}));
+    EXPECT_EQ(Felt(), (std::vector<std::string>{"Vibrator.vibrate(predefined(5))",
+                                                "Vibrator.vibrate(predefined(2))"}));
 }
 
 TEST_F(VibratorTest, DisablingBetweenStepsSilencesTheRest) {
@@ -119,8 +123,10 @@ TEST_F(VibratorTest, SequenceStepsFireAtTheSumOfTheirDelays) {
     Start();
     // Delays 0.1, -0.5, 0.2 sum to -0.2: walking back, the last two steps fall at or below 0 and play at once
     // (in step order), the first one at 0.1 s.
-    Vibrator::VibrateSequence({{VibrationType::Medium, 0.1f}, {VibrationType::Light, -0.5f}, {VibrationType::Heavy, 0.2f}});
-    EXPECT_EQ(Felt(), (std::vector<std::string>{"Vibrator.vibrate(predefined(2))", "Vibrator.vibrate(predefined(5))"}));
+    Vibrator::VibrateSequence(
+        {{VibrationType::Medium, 0.1f}, {VibrationType::Light, -0.5f}, {VibrationType::Heavy, 0.2f}});
+    EXPECT_EQ(Felt(), (std::vector<std::string>{"Vibrator.vibrate(predefined(2))",
+                                                "Vibrator.vibrate(predefined(5))"}));
     Runtime().StepSeconds(0.09);
     EXPECT_EQ(Felt().size(), 2u);
     Runtime().StepSeconds(0.02);
@@ -149,7 +155,8 @@ TEST_F(VibratorTest, EnabledComesFromTheConfigurationOnceAndTheSetterWins) {
         Vibrator::Vibrate(VibrationType::Heavy);
         Vibrator::VibratePreset(VibrationPreset::Success);
         EXPECT_EQ(Felt().size(), c.enabled ? 2u : 0u) << c.name;
-        if (Vibrator::Config() != nullptr) Vibrator::Config()->SetEnabled(!c.enabled);
+        if (Vibrator::Config() != nullptr)
+            Vibrator::Config()->SetEnabled(!c.enabled);
         EXPECT_EQ(Vibrator::Enabled(), c.enabled) << c.name;  // kept from the first read
         Vibrator::SetEnabled(!c.enabled);
         EXPECT_EQ(Vibrator::Enabled(), !c.enabled) << c.name;
@@ -161,7 +168,8 @@ TEST_F(VibratorTest, OtherPlatformsOnlyLogAndTheSecondPlatformDoesNothing) {
     Runtime().App().platform = Engine::RuntimePlatform::LinuxPlayer;
     Vibrator::Vibrate(VibrationType::Medium);
     Vibrator::VibratePreset(VibrationPreset::Success);
-    EXPECT_EQ(Log().Texts(), (std::vector<std::string>{Line("Vibrated: Medium"), Line("Vibration preset: Success")}));
+    EXPECT_EQ(Log().Texts(),
+              (std::vector<std::string>{Line("Vibrated: Medium"), Line("Vibration preset: Success")}));
     EXPECT_FALSE(Vibrator::CanVibrate());
 
     Log().Clear();
@@ -179,9 +187,10 @@ TEST_F(VibratorTest, PhoneErrorsReachVibrateButNeverVibratePreset) {
     EXPECT_THROW(Vibrator::Vibrate(VibrationType::Heavy), Sdk::JavaException);
     EXPECT_NO_THROW(Vibrator::VibratePreset(VibrationPreset::Error));
     EXPECT_NO_THROW(Runtime().StepSeconds(0.5));
-    EXPECT_EQ(Log().Count(Line("Vibration step failed: java.lang.IllegalArgumentException: Unknown prebaked effect "
-                               "type (value=9)")),
-              3u);
+    EXPECT_EQ(
+        Log().Count(Line("Vibration step failed: java.lang.IllegalArgumentException: Unknown prebaked effect "
+                         "type (value=9)")),
+        3u);
     // A kind the map leaves out plays nothing.
     Vibrator::Vibrate(VibrationType::Medium);
     EXPECT_TRUE(Felt().empty());
@@ -204,7 +213,8 @@ TEST_F(VibratorTest, LoadTimeEntryStartsOnlyWithAutoInitialize) {
         Start({}, autoInitialize ? R"("Enabled": true, "LogFlags": "All", "AutoInitialize": true)"
                                  : R"("Enabled": true, "LogFlags": "All")");
         Vibrator::RegisterLoadTimeEntries();
-        EXPECT_TRUE(Pellmark::LoadTimeEntries::IsRegistered(Pellmark::LoadStage::BeforeFirstScene, "Vibrator"));
+        EXPECT_TRUE(
+            Pellmark::LoadTimeEntries::IsRegistered(Pellmark::LoadStage::BeforeFirstScene, "Vibrator"));
         Pellmark::LoadTimeEntries::RunBeforeFirstScene();
         EXPECT_EQ(Vibrator::Instance().Ready(), autoInitialize);
         EXPECT_EQ(Log().Contains(Line("Auto Initializing")), autoInitialize);

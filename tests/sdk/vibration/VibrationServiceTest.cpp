@@ -42,7 +42,10 @@ TEST_F(VibrationServiceTest, MethodsExistFromTheirApiLevelOn) {
     const ApiCase cases[] = {
         {"createPredefined", 29, [](VibrationService& phone) { phone.CreatePredefined(2); }},
         {"createOneShot", 26, [](VibrationService& phone) { phone.CreateOneShot(100, -1); }},
-        {"createWaveform", 26, [](VibrationService& phone) { phone.CreateWaveform({0, 100}, -1); }},
+        {"createWaveform", 26,
+         [](VibrationService& phone) {
+             phone.CreateWaveform({0, 100}, -1);
+         }},
         {"startComposition", 30, [](VibrationService& phone) { phone.StartComposition(); }},
         {"hasAmplitudeControl", 26, [](VibrationService& phone) { phone.HasAmplitudeControl(); }},
         {"vibrate(effect)", 26, [](VibrationService& phone) { phone.Vibrate(Sdk::VibrationEffectData{}); }},
@@ -74,7 +77,10 @@ TEST_F(VibrationServiceTest, AmplitudeRulesDifferBetweenOneShotsAndWaveforms) {
         EXPECT_EQ(waveform, c.waveformAccepted) << c.amplitude;
     }
     EXPECT_EQ(Thrown([&] { Phone().CreateOneShot(0, 10); }), "java.lang.IllegalArgumentException");
-    EXPECT_EQ(Thrown([&] { Phone().CreateWaveform({0, 50}, {0}, -1); }), "java.lang.IllegalArgumentException");
+    EXPECT_EQ(Thrown([&] {
+                  Phone().CreateWaveform({0, 50}, {0}, -1);
+              }),
+              "java.lang.IllegalArgumentException");
     EXPECT_EQ(Thrown([&] { Phone().CreateWaveform({0, 50}, 2); }), "java.lang.IllegalArgumentException");
 }
 
@@ -107,7 +113,8 @@ TEST_F(VibrationServiceTest, CompositionKeepsItsPrimitivesInOrder) {
     auto effect = composition->Compose();
     EXPECT_EQ(effect->Describe(), "composition([1],[2,0.5],[7,1,20])");
     EXPECT_EQ(Thrown([&] { Phone().StartComposition()->Compose(); }), "java.lang.IllegalStateException");
-    EXPECT_EQ(Thrown([&] { Phone().StartComposition()->AddPrimitive(9); }), "java.lang.IllegalArgumentException");
+    EXPECT_EQ(Thrown([&] { Phone().StartComposition()->AddPrimitive(9); }),
+              "java.lang.IllegalArgumentException");
 }
 
 }  // namespace

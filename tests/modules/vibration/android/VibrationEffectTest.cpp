@@ -50,7 +50,8 @@ TEST_F(VibrationEffectTest, OneShotAcceptsTheDefaultOrOneTo255) {
         SetUp();
         Start({33, true, c.amplitudeControl});
         EXPECT_EQ(Refusal(100, c.amplitude), c.refusal) << c.amplitude;
-        const std::vector<std::string> felt = c.felt ? std::vector<std::string>{c.felt} : std::vector<std::string>{};
+        const std::vector<std::string> felt =
+            c.felt ? std::vector<std::string>{c.felt} : std::vector<std::string>{};
         EXPECT_EQ(Felt(), felt) << c.amplitude;
     }
 }
