@@ -6,6 +6,7 @@ void BriskoConfig::DescribeFields(Engine::FieldTableBuilder<BriskoConfig>& t) {
     ModuleConfig::DescribeFields(t.Base<ModuleConfig>());
     t.Field("Enabled", &BriskoConfig::enabled);
     t.Field("LogFlags", &BriskoConfig::logFlags);
+    t.Field("events", &BriskoConfig::events);
 }
 
 void BriskoConfig::DescribeRemoteSettings(QuellinModule::RemoteSettingTableBuilder<BriskoConfig>& t) {

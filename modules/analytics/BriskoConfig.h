@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/assets/Asset.h"
 #include "engine/assets/FieldTableBuilder.h"
 #include "framework/logging/LogFlags.h"
 #include "framework/modules/ModuleConfig.h"
+#include "modules/analytics/models/AnalyticsEvent.h"
 #include "modules/remoteconfig/RemoteSettingTableBuilder.h"
 
 namespace CorvaneGames::BriskoModule {
@@ -16,6 +20,8 @@ class BriskoConfig : public Pellmark::ModuleConfig {
 public:
     bool enabled = true;
     Utilities::LogFlags logFlags = Utilities::LogFlags::Error;
+    // The event table: event key -> the names and tokens the services send it under (editor data).
+    std::map<std::string, Models::AnalyticsEvent> events;
 
     bool Enabled() const override { return enabled; }
     void SetEnabled(bool value) override { enabled = value; }

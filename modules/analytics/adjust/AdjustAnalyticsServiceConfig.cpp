@@ -8,6 +8,7 @@ void AdjustAnalyticsServiceConfig::DescribeFields(
     t.Field("iosAppToken", &AdjustAnalyticsServiceConfig::iosAppToken);
     t.Field("deeplink", &AdjustAnalyticsServiceConfig::deeplink);
     t.Field("AdjustLogLevel", &AdjustAnalyticsServiceConfig::AdjustLogLevel);
+    t.Field("Environment", &AdjustAnalyticsServiceConfig::Environment);
 }
 
 void AdjustAnalyticsServiceConfig::DescribeRemoteSettings(

@@ -21,8 +21,12 @@ enum class AdjustLogLevel : int32_t {
     Suppress = 7
 };
 
+// The attribution SDK's environments, by the SDK's numbers.
+enum class AdjustEnvironment : int32_t { Sandbox = 0, Production = 1 };
+
 // The Adjust adapter's configuration, "Config/AdjustAnalyticsServiceConfig" (a plain asset, not a module
-// configuration). Its four remote settings use the asset's values as the providers' defaults.
+// configuration). Its four remote settings use the asset's values as the providers' defaults; the
+// environment is editor data only.
 class AdjustAnalyticsServiceConfig : public Engine::Asset {
     ENGINE_ASSET(AdjustAnalyticsServiceConfig)
 
@@ -31,6 +35,7 @@ public:
     std::string iosAppToken;  // never read at run time
     bool deeplink = false;
     Adjust::AdjustLogLevel AdjustLogLevel = Adjust::AdjustLogLevel::Suppress;
+    Adjust::AdjustEnvironment Environment = Adjust::AdjustEnvironment::Production;
 
     static void DescribeFields(Engine::FieldTableBuilder<AdjustAnalyticsServiceConfig>& t);
     static void DescribeRemoteSettings(
@@ -46,5 +51,14 @@ struct Engine::EnumTraits<CorvaneGames::BriskoModule::Services::Adjust::AdjustLo
         {Level::Verbose, "Verbose"},   {Level::Debug, "Debug"}, {Level::Info, "Info"},
         {Level::Warn, "Warn"},         {Level::Error, "Error"}, {Level::Assert, "Assert"},
         {Level::Suppress, "Suppress"},
+    };
+};
+
+template <>
+struct Engine::EnumTraits<CorvaneGames::BriskoModule::Services::Adjust::AdjustEnvironment> {
+    using Environment = CorvaneGames::BriskoModule::Services::Adjust::AdjustEnvironment;
+    static constexpr Engine::EnumEntry<Environment> kEntries[] = {
+        {Environment::Sandbox, "Sandbox"},
+        {Environment::Production, "Production"},
     };
 };
