@@ -1,11 +1,43 @@
 #include "modules/ads/DravikConfig.h"
 
+#include <algorithm>
+
+#include "engine/assets/AssetRegistry.h"
+
 namespace CorvaneGames::DravikModule {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<DravikConfig>(), true);
+
+void Clamp(int32_t& value, int32_t maximum, const char* fieldName, std::vector<std::string>& warnings) {
+    const int32_t clamped = std::clamp(value, 0, maximum);
+    if (clamped == value)
+        return;
+    warnings.push_back(std::string(fieldName) + " " + std::to_string(value) + " is out of range 0.." +
+                       std::to_string(maximum) + ". Using " + std::to_string(clamped) + ".");
+    value = clamped;
+}
+
+}  // namespace
+
+std::vector<std::string> DravikConfig::ClampReloadSettings() {
+    std::vector<std::string> warnings;
+    Clamp(BannerReloadTryCount, kMaxReloadTryCount, "BannerReloadTryCount", warnings);
+    Clamp(InterstitialReloadTryCount, kMaxReloadTryCount, "InterstitialReloadTryCount", warnings);
+    Clamp(RewardedVideoReloadTryCount, kMaxReloadTryCount, "RewardedVideoReloadTryCount", warnings);
+    Clamp(AppOpenReloadTryCount, kMaxReloadTryCount, "AppOpenReloadTryCount", warnings);
+    Clamp(BannerReloadDelay, kMaxReloadDelaySec, "BannerReloadDelay", warnings);
+    Clamp(InterstitialReloadDelay, kMaxReloadDelaySec, "InterstitialReloadDelay", warnings);
+    Clamp(RewardedVideoReloadDelay, kMaxReloadDelaySec, "RewardedVideoReloadDelay", warnings);
+    Clamp(AppOpenReloadDelay, kMaxReloadDelaySec, "AppOpenReloadDelay", warnings);
+    return warnings;
+}
 
 void DravikConfig::DescribeFields(Engine::FieldTableBuilder<DravikConfig>& t) {
     ModuleConfig::DescribeFields(t.Base<ModuleConfig>());
     t.Field("Enabled", &DravikConfig::enabled);
     t.Field("LogFlags", &DravikConfig::logFlags);
+    t.Field("NoAdsItem", &DravikConfig::noAdsItem);
     t.Field("BannerReloadTryCount", &DravikConfig::BannerReloadTryCount);
     t.Field("InterstitialReloadTryCount", &DravikConfig::InterstitialReloadTryCount);
     t.Field("RewardedVideoReloadTryCount", &DravikConfig::RewardedVideoReloadTryCount);

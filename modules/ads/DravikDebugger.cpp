@@ -1,0 +1,9 @@
+#include "modules/ads/DravikDebugger.h"
+
+#include "modules/ads/Dravik.h"
+
+namespace CorvaneGames::DravikModule {
+
+void DravikDebugger::InitializeOptionalParameters() {}
+
+}  // namespace CorvaneGames::DravikModule
