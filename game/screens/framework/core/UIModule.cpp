@@ -5,47 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "framework/core/FrameworkScope.h"
 
 namespace Velden::Core {
-namespace {
-
-struct InstanceSlot {
-    Engine::Handle<UIModule> instance;
-};
-
-InstanceSlot& Slot() {
-    return CorvaneGames::Pellmark::FrameworkScope::Get<InstanceSlot>();
-}
-
-}  // namespace
 
 void UIModule::DescribeFields(Engine::FieldTableBuilder<UIModule>& t) {
     t.Field("viewModels", &UIModule::viewModels);
-}
-
-UIModule* UIModule::Instance() {
-    InstanceSlot& slot = Slot();
-    if (UIModule* instance = slot.instance.Get()) {
-        return instance;
-    }
-    UIModule* found = Engine::FindObjectOfType<UIModule>();
-    slot.instance = Engine::Handle<UIModule>(found);
-    return found;
-}
-
-void UIModule::Awake() {
-    InstanceSlot& slot = Slot();
-    if (slot.instance.Get() == nullptr) {
-        slot.instance = Engine::Handle<UIModule>(this);
-    }
-}
-
-void UIModule::OnDestroy() {
-    InstanceSlot& slot = Slot();
-    if (slot.instance.Get() == this) {
-        slot.instance.Reset();
-    }
 }
 
 void UIModule::InitializeModule() {

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "engine/assets/FieldTableBuilder.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "game/flow/SingletonBehaviour.h"
 #include "game/screens/framework/core/ViewModel.h"
 
 namespace Velden::Core {
 
 // Holds every view model of the scene and finds one by its exact type; the rest of the game reaches a
-// screen only through UIModule::Get<T>() and that screen's Model.
-class UIModule : public Engine::Behaviour {
+// screen only through UIModule::Get<T>() and that screen's Model. It is the game's scene singleton
+// (Utilities::SingletonBehaviour): Instance() is the scene's module, found on first use and kept.
+class UIModule : public Utilities::SingletonBehaviour<UIModule> {
     ENGINE_COMPONENT(UIModule)
 
 public:
@@ -24,10 +25,6 @@ public:
 
     static void DescribeFields(Engine::FieldTableBuilder<UIModule>& t);
 
-    // The scene's module: the one that set itself up when it woke, else the first active one in the loaded
-    // scenes; none when the scene has no module. This is the seam the game's scene-singleton base takes over.
-    static UIModule* Instance();
-
     // Indexes every listed view model under its exact type, in list order, and initialises each right after
     // adding it (so a model's constructor finds its own view model and every earlier one). A type listed
     // twice is a configuration error: it is logged, the first entry is kept and the set-up goes on. Empty
@@ -35,7 +32,7 @@ public:
     void InitializeModule();
 
     // The view model registered under exactly T (never under a base type); none before InitializeModule, for
-    // a type without an entry, or without a module.
+    // a type without an entry, or once the module is gone.
     template <class T>
     static T* Get() {
         static_assert(std::is_base_of_v<ViewModel<>, T>, "UIModule::Get looks up view models");
@@ -45,10 +42,6 @@ public:
 
     // The entry of exactly this type, or none.
     ViewModel<>* Find(const std::type_info& type) const;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     std::unordered_map<std::type_index, Engine::Handle<ViewModel<>>> vmDictionary_;

@@ -127,17 +127,18 @@ TEST_F(UIModuleTest, WithoutAModuleNothingIsFound) {
     EXPECT_EQ(UIModule::Get<PopupViewModel>(), nullptr);
 }
 
-TEST_F(UIModuleTest, TheModuleIsFoundInTheSceneWhenTheFirstOneIsGone) {
+TEST_F(UIModuleTest, TheFirstModuleIsKeptAndAfterItIsGoneNoneIsLookedUp) {
     UIModule* next = Engine::GameObject::Create("NextUI")->AddComponent<UIModule>();
     EXPECT_EQ(UIModule::Instance(), module);
     Engine::DestroyImmediate(&module->gameObject());
-    EXPECT_EQ(UIModule::Instance(), next);
+    EXPECT_EQ(UIModule::Instance(), nullptr);  // the scene singleton does not look again
+    EXPECT_NE(next, nullptr);
 }
 
-TEST_F(UIModuleTest, ASceneListsItsViewModelsByReference) {
+TEST(UIModuleSceneTest, ASceneListsItsViewModelsByReference) {
+    Engine::Runtime runtime;
     Engine::ComponentRegistry::Register<Testing::TestPopupView>();
     Engine::ComponentRegistry::Register<PopupViewModel>();
-    Engine::DestroyImmediate(&module->gameObject());
     const auto roots = Testing::BuildObjects(R"([
       { "name": "UI", "components": [ { "type": "UIModule", "fields": { "viewModels": [ "UI/Popup" ] } } ],
         "children": [
