@@ -3,6 +3,8 @@
 #include "framework/inventory/Fendrel.h"
 #include "framework/runtime/LoadTimeEntries.h"
 #include "game/flow/ManualRemoteConfigSettings.h"
+#include "modules/ads/Dravik.h"
+#include "modules/ads/simulated/SimulatedMediation.h"
 #include "modules/remoteconfig/Quellin.h"
 #include "modules/vibration/Vibrator.h"
 
@@ -13,6 +15,9 @@ void RegisterLoadTimeEntries() {
     LoadTimeEntries::RegisterFrameworkEntries();
     // Before the first scene: the item list (with the inventory's entry), then the modules.
     CorvaneGames::Pellmark::Fendrel::RegisterLoadTimeEntries();
+    // The headless session plays on the simulated ad network (it registers as the ad module's service).
+    CorvaneGames::DravikModule::Services::Dummy::RegisterSimulatedMediation();
+    CorvaneGames::DravikModule::Dravik::RegisterLoadTimeEntries();
     CorvaneGames::VibrationModule::Vibrator::RegisterLoadTimeEntries();
     ManualRemoteConfigSettings::RegisterLoadTimeEntries();
     // After the first scene.

@@ -2,6 +2,7 @@
 
 #include "app/LoadTimeRegistrations.h"
 #include "app/ProjectSettings.h"
+#include "app/SessionBot.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -46,7 +47,7 @@ std::string SessionSummary::ToText() const {
     std::snprintf(secondsText, sizeof(secondsText), "%.3f", seconds);
     return "quiver: " + std::to_string(frames) + " frames, " + secondsText + " s " +
            (realtime ? "real time" : "virtual") + ", " + std::to_string(objectsAlive) + " objects alive, scene \"" +
-           scene + "\" (ended by " + endedBy + ")";
+           scene + "\" (ended by " + endedBy + ")" + (bot.empty() ? "" : "\nquiver: " + bot);
 }
 
 Session::Session(SessionOptions options) : options_(std::move(options)), previousLogLevel_(Engine::Log::Level()) {
@@ -84,6 +85,11 @@ bool Session::Start() {
         return false;  // the scene system has logged why
     }
     LoadTimeEntries::RunAfterFirstScene();
+    if (options_.bot) {
+        Engine::GameObject* botObject = Engine::GameObject::Create("[SessionBot]");
+        Engine::DontDestroyOnLoad(botObject);
+        bot_ = Engine::Handle<SessionBot>(botObject->AddComponent<SessionBot>());
+    }
     startFrame_ = Engine::Time::FrameCount();
     return true;
 }
@@ -142,6 +148,9 @@ SessionSummary Session::Summary() const {
     }
     summary.scene = Engine::SceneManager::GetActiveScene().Name();
     summary.endedBy = endedBy_.empty() ? "nothing yet" : endedBy_;
+    if (const SessionBot* bot = bot_.Get()) {
+        summary.bot = bot->Report().ToText();
+    }
     return summary;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/SessionBot.h"
 #include "app/SessionOptions.h"
+#include "engine/core/Handle.h"
 
 #include <atomic>
 #include <cstdint>
@@ -22,8 +24,10 @@ struct SessionSummary {
     int objectsAlive = 0;      // live game objects in every scene, the persistent one included
     std::string scene;         // the active scene
     std::string endedBy;       // "frames", "seconds", "quit" or "stop"
+    std::string bot;           // what the session bot did (empty without the bot)
 
-    // One line: quiver: 600 frames, 5.000 s virtual, 12 objects alive, scene "Boot" (ended by frames)
+    // One line: quiver: 600 frames, 5.000 s virtual, 12 objects alive, scene "Boot" (ended by frames),
+    // then the bot's line when it ran.
     std::string ToText() const;
 };
 
@@ -59,6 +63,7 @@ private:
     Engine::LogLevel previousLogLevel_;
     std::unique_ptr<Engine::Runtime> runtime_;
     std::string startScene_;
+    Engine::Handle<SessionBot> bot_;
     std::string endedBy_;
     int startFrame_ = 0;
     static std::atomic<bool> stopRequested_;

@@ -44,6 +44,7 @@ std::string UsageText() {
            "  --seed N             seed of the engine's random numbers\n"
            "  --log-level LEVEL    info, warning, error or none (default: info)\n"
            "  --debug-page NAME    print that page of the debug options panel when the session ends (repeatable)\n"
+           "  --no-bot             no session player (by default a bot starts the modules and shows every ad kind)\n"
            "  --help               show this text\n"
            "Without --frames or --seconds the session runs until the game quits (or SIGINT/SIGTERM).\n";
 }
@@ -65,7 +66,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, st
             name = arg.substr(0, equals);
             inlineValue = arg.substr(equals + 1);
         }
-        const bool isSwitch = name == "--realtime" || name == "--offline" || name == "--help";
+        const bool isSwitch = name == "--realtime" || name == "--offline" || name == "--help" || name == "--no-bot";
         if (isSwitch) {
             if (inlineValue) {
                 parsed.error = std::string(name) + " takes no value";
@@ -75,6 +76,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, st
                 options.realtime = true;
             } else if (name == "--offline") {
                 options.offline = true;
+            } else if (name == "--no-bot") {
+                options.bot = false;
             } else {
                 options.help = true;
             }

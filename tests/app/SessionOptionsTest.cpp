@@ -21,6 +21,8 @@ TEST(SessionOptions, DefaultsWithoutFlags) {
     EXPECT_FALSE(parsed.options.realtime);
     EXPECT_FALSE(parsed.options.offline);
     EXPECT_EQ(parsed.options.logLevel, Engine::LogLevel::Info);
+    EXPECT_TRUE(parsed.options.bot);
+    EXPECT_FALSE(Parse({"--no-bot"}).options.bot);
 }
 
 TEST(SessionOptions, ReadsEveryFlagInBothForms) {

@@ -85,6 +85,23 @@ TEST_F(SessionTest, RunsTheShippedStartSceneForAFewFrames) {
     EXPECT_TRUE(Engine::Application::IsQuitting()) << "the game hears that it quits";
 }
 
+// The default session on the shipped assets: the bot starts the modules and goes through every ad kind on the
+// simulated network.
+TEST_F(SessionTest, TheBotLoadsAndShowsEveryAdKindThroughTheSimulatedNetwork) {
+    App::SessionOptions options;
+    options.assetsPath = App::DefaultAssetsPath();
+    options.dataDir = Data();
+    options.seconds = 20.0;
+    options.logLevel = Engine::LogLevel::None;
+    App::Session session(options);
+    ASSERT_TRUE(session.Start());
+    session.Run();
+    const App::SessionSummary summary = session.Summary();
+    EXPECT_EQ(summary.bot,
+              "ads: Initialized; banner shown 3, interstitials 1, rewarded videos 1 watched / 0 aborted, app-open 1");
+    EXPECT_NE(summary.ToText().find("\nquiver: ads: Initialized; "), std::string::npos);
+}
+
 TEST_F(SessionTest, StartSceneComesFromTheProjectSettings) {
     Write("Project.json", R"({"type": "ProjectSettings", "fields": {"startScene": "Menu"}})");
     Write("Scenes/Menu.json", R"({"type": "Scene", "roots": [{"name": "A", "children": [{"name": "B"}]}]})");
@@ -92,6 +109,7 @@ TEST_F(SessionTest, StartSceneComesFromTheProjectSettings) {
     options.assetsPath = Assets();
     options.dataDir = Data();
     options.seconds = 0.5;
+    options.bot = false;
     App::Session session(options);
     ASSERT_TRUE(session.Start());
     session.Run();
