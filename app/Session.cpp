@@ -14,6 +14,7 @@
 #include "engine/debug/DebugPanel.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/runtime/LoadTimeEntries.h"
+#include "sdk/journal/Journal.h"
 
 #include <cstdio>
 
@@ -74,6 +75,10 @@ bool Session::Start() {
     RegisterTypes();
     // The session always runs the debug options panel, so module pages build and --debug-page can print them.
     Engine::DebugPanel::Current().Initialize();
+    if (!options_.journalPath.empty()) {
+        // A journal that cannot be written is logged and keeps recording in memory; the session goes on.
+        Sdk::Journal::Instance().OpenFile(options_.journalPath);
+    }
     RegisterLoadTimeEntries();
     LoadTimeEntries::RunBeforeFirstScene();
 

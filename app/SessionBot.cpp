@@ -8,6 +8,7 @@
 #include "framework/inventory/Fendrel.h"
 #include "modules/ads/Dravik.h"
 #include "modules/remoteconfig/Quellin.h"
+#include "sdk/analytics/OnlineServices.h"
 
 namespace App {
 
@@ -49,6 +50,12 @@ void SessionBot::OnDestroy() {
 }
 
 void SessionBot::StartModules() {
+    // The engine's online services first; a failure is logged and play goes on.
+    Sdk::OnlineServices::Instance().Initialize([](bool success, const std::string& error) {
+        if (!success) {
+            Engine::Log::Warning("quiver: the online services did not start: " + error);
+        }
+    });
     if (!Quellin::Instance().Ready()) {
         Quellin::Instance().Initialize();
     }

@@ -20,8 +20,9 @@ struct SessionBotReport {
     std::string ToText() const;
 };
 
-// The headless session's player. After the first scene it starts the modules the loading scene starts
-// (remote configuration and the inventory unless they are ready, then the ad module), and once ads have
+// The headless session's player. After the first scene it starts what the loading scene starts (the engine's
+// online services, then remote configuration and the inventory unless they are ready, then the ad module),
+// and once ads have
 // loaded it goes through every ad kind at the game's own placements: the banner shows itself, then an
 // interstitial, a rewarded video and an app-open ad, each waited for in real time with a bound.
 class SessionBot : public Engine::Behaviour {

@@ -44,6 +44,7 @@ std::string UsageText() {
            "  --seed N             seed of the engine's random numbers\n"
            "  --log-level LEVEL    info, warning, error or none (default: info)\n"
            "  --debug-page NAME    print that page of the debug options panel when the session ends (repeatable)\n"
+           "  --journal FILE       write every call the outside-service stand-ins receive to FILE (JSON lines)\n"
            "  --no-bot             no session player (by default a bot starts the modules and shows every ad kind)\n"
            "  --help               show this text\n"
            "Without --frames or --seconds the session runs until the game quits (or SIGINT/SIGTERM).\n";
@@ -84,7 +85,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, st
             continue;
         }
         const bool known = name == "--assets" || name == "--data-dir" || name == "--frames" || name == "--seconds" ||
-                           name == "--seed" || name == "--log-level" || name == "--debug-page";
+                           name == "--seed" || name == "--log-level" || name == "--debug-page" ||
+                           name == "--journal";
         if (!known) {
             parsed.error = "unknown option \"" + std::string(name) + "\"";
             break;
@@ -119,6 +121,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, st
                 parsed.error = "--seconds needs a number of seconds (0 or more), got \"" + std::string(value) + "\"";
             } else {
                 options.seconds = seconds;
+            }
+        } else if (name == "--journal") {
+            if (value.empty()) {
+                parsed.error = "--journal needs a file";
+            } else {
+                options.journalPath = std::string(value);
             }
         } else if (name == "--debug-page") {
             if (value.empty()) {

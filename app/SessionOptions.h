@@ -21,6 +21,7 @@ struct SessionOptions {
     uint64_t seed = 0;                 // --seed
     Engine::LogLevel logLevel = Engine::LogLevel::Info;  // --log-level info|warning|error|none
     bool help = false;                 // --help
+    std::string journalPath;           // --journal FILE: the outside-service stand-ins' calls as JSON lines
     bool bot = true;                   // --no-bot turns the session's player off
     std::vector<std::string> debugPages;  // --debug-page NAME (repeatable): printed when the session ends
 };

@@ -23,6 +23,7 @@ TEST(SessionOptions, DefaultsWithoutFlags) {
     EXPECT_EQ(parsed.options.logLevel, Engine::LogLevel::Info);
     EXPECT_TRUE(parsed.options.bot);
     EXPECT_FALSE(Parse({"--no-bot"}).options.bot);
+    EXPECT_EQ(Parse({"--journal", "/tmp/j.jsonl"}).options.journalPath, "/tmp/j.jsonl");
 }
 
 TEST(SessionOptions, ReadsEveryFlagInBothForms) {
@@ -68,6 +69,7 @@ TEST(SessionOptions, RefusesBadCommandLines) {
         {{"--offline=yes"}, "--offline takes no value"},
         {{"--assets="}, "--assets needs a folder"},
         {{"--debug-page="}, "--debug-page needs a page name"},
+        {{"--journal", ""}, "--journal needs a file"},
     };
     for (const Case& c : cases) {
         const App::ParsedCommandLine parsed = Parse(c.args);

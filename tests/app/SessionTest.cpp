@@ -102,6 +102,24 @@ TEST_F(SessionTest, TheBotLoadsAndShowsEveryAdKindThroughTheSimulatedNetwork) {
     EXPECT_NE(summary.ToText().find("\nquiver: ads: Initialized; "), std::string::npos);
 }
 
+TEST_F(SessionTest, TheJournalFileListsTheStandInsCalls) {
+    App::SessionOptions options;
+    options.assetsPath = App::DefaultAssetsPath();
+    options.dataDir = Data();
+    options.frames = 10;
+    options.logLevel = Engine::LogLevel::None;
+    options.journalPath = (root_ / "journal.jsonl").string();
+    {
+        App::Session session(options);
+        ASSERT_TRUE(session.Start());
+        session.Run();
+    }
+    std::ifstream journal(options.journalPath);
+    std::string first;
+    ASSERT_TRUE(std::getline(journal, first));
+    EXPECT_NE(first.find("\"source\":\"OnlineServices\""), std::string::npos) << first;
+}
+
 TEST_F(SessionTest, StartSceneComesFromTheProjectSettings) {
     Write("Project.json", R"({"type": "ProjectSettings", "fields": {"startScene": "Menu"}})");
     Write("Scenes/Menu.json", R"({"type": "Scene", "roots": [{"name": "A", "children": [{"name": "B"}]}]})");
