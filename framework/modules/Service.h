@@ -81,7 +81,9 @@ public:
         if (!Statics().initCompleted) {
             if (!methodName.empty()) Logger().Warning(methodName + " will be invoked after successful initialization");
             waiters_.Add([this, action, methodName](Pellmark::InitializationResult result) {
-                if (result == Pellmark::InitializationResult::FailedToInitialize) return false;
+                // A service starts once: after a failure the action is dropped, and leaves the list with
+                // whatever it holds rather than waiting for a start that never comes.
+                if (result == Pellmark::InitializationResult::FailedToInitialize) return true;
                 action();
                 if (!methodName.empty()) Logger().Info(methodName + " invoked after successful initialization");
                 return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,15 @@ TEST_F(ServiceTest, HeldOperationsNeverRunAfterFailureButLaterOnesRunAtOnce) {
     Service().WhenInitialized([this] { ran_.push_back("after"); }, "SendCustom");
     EXPECT_EQ(ran_, (std::vector<std::string>{"after"}));
     EXPECT_TRUE(Log().Texts().empty());  // no line once the start-up has ended
+}
+
+TEST_F(ServiceTest, AFailedStartReleasesWhatHeldOperationsKeep) {
+    Service().Initialize();
+    auto payload = std::make_shared<std::string>("event parameters");
+    Service().WhenInitialized([payload] { (void)payload; }, "SendCustom");
+    EXPECT_EQ(payload.use_count(), 2);
+    Service().pending(Result::FailedToInitialize);
+    EXPECT_EQ(payload.use_count(), 1);  // dropped with the failure, not kept for the rest of the session
 }
 
 TEST_F(ServiceTest, StartUpHasNoConfigurationCheckAndRefusesRepeats) {
