@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/WorldText.h"
 
 namespace Engine::UI {
 
@@ -27,6 +28,7 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<RawImage>();
     ComponentRegistry::Register<Text>();
     ComponentRegistry::Register<RichText>();
+    ComponentRegistry::Register<WorldText>();
     ComponentRegistry::Register<Button>();
     ComponentRegistry::Register<Toggle>();
     ComponentRegistry::Register<ToggleGroup>();

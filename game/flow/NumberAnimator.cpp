@@ -33,6 +33,9 @@ NumberAnimator::NumberAnimator(std::function<void(std::string)> setText, float u
 NumberAnimator::NumberAnimator(Engine::UI::Text& label, float updateDuration, Formatter formatter)
     : NumberAnimator(WriterFor(label), updateDuration, std::move(formatter)) {}
 
+NumberAnimator::NumberAnimator(Engine::UI::WorldText& label, float updateDuration, Formatter formatter)
+    : NumberAnimator(WriterFor(label), updateDuration, std::move(formatter)) {}
+
 NumberAnimator::NumberAnimator(Engine::UI::RichText& label, float updateDuration, Formatter formatter)
     : NumberAnimator(WriterFor(label), updateDuration, std::move(formatter)) {}
 

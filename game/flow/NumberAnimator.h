@@ -6,6 +6,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 
 namespace Utilities {
 
@@ -21,6 +22,7 @@ public:
 
     // One constructor per kind of text label; an empty formatter means DefaultFormatter.
     NumberAnimator(Engine::UI::Text& label, float updateDuration, Formatter formatter = {});
+    NumberAnimator(Engine::UI::WorldText& label, float updateDuration, Formatter formatter = {});
     NumberAnimator(Engine::UI::RichText& label, float updateDuration, Formatter formatter = {});
     ~NumberAnimator();
     NumberAnimator(const NumberAnimator&) = delete;

@@ -7,7 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "game/flow/GameFlowTestFixture.h"
 
 namespace GameFlowTesting {
@@ -57,6 +59,17 @@ TEST_F(NumberAnimatorTest, ZeroDurationShowsTheTargetAtTheFirstStepWithItsFormat
     animator.UpdateValue(75);
     StepFrames(1);
     EXPECT_EQ(label_->text(), "75%");
+}
+
+TEST_F(NumberAnimatorTest, EveryKindOfLabelIsWritten) {
+    auto* world = Engine::GameObject::Create("Floating")->AddComponent<Engine::UI::WorldText>();
+    auto* rich = Engine::GameObject::Create("Rich")->AddComponent<Engine::UI::RichText>();
+    NumberAnimator onWorld(*world, 0.0f);
+    NumberAnimator onRich(*rich, 0.0f);
+    onWorld.InitializeValue(2500);
+    onRich.InitializeValue(42);
+    EXPECT_EQ(world->text(), "2,500");
+    EXPECT_EQ(rich->text(), "42");
 }
 
 TEST_F(NumberAnimatorTest, ALabelDestroyedMidwayIsLeftAlone) {
