@@ -8,13 +8,12 @@
 #include "engine/core/TypeName.h"
 #include "framework/core/FrameworkScope.h"
 #include "framework/core/IAsyncInitialize.h"
-#include "framework/core/InitializationWaiters.h"
 #include "framework/core/SetResult.h"
+#include "framework/core/StartupGate.h"
 #include "framework/logging/Logger.h"
 #include "framework/modules/ModuleConfig.h"
 #include "framework/modules/QZUtility.h"
 #include "framework/observables/Subject.h"
-#include "framework/runtime/InternetConnectionManager.h"
 
 namespace CorvaneGames::Pellmark {
 
@@ -62,26 +61,15 @@ public:
         return *logger_;
     }
 
-    Utilities::Subject<InitializationResult>& State() { return initResult_; }
-    bool Ready() const {
-        return Statics().initCompleted && initResult_.Value() == InitializationResult::Initialized;
-    }
+    Utilities::Subject<InitializationResult>& State() { return gate_.State(); }
+    bool Ready() const { return gate_.Ready(); }
     // The start-up is the repeat after the network came back.
-    bool LateInitialized() const { return lateInitialized_; }
+    bool LateInitialized() const { return gate_.Late(); }
 
     // The start-up entry: refuses repeats, then checks the configuration, Enabled and the network, then
     // runs the body with the set-result callback.
     void Initialize() {
-        StaticState& statics = Statics();
-        if (statics.initCompleted) {
-            Logger().Error("Already initialized!");
-            return;
-        }
-        if (statics.initializing) {
-            Logger().Error("Already initializing!");
-            return;
-        }
-        statics.initializing = true;
+        if (!gate_.Begin(*this)) return;
         TModuleConfig* config = Config();
         if (config == nullptr) {
             Logger().Error("Config is not found!");
@@ -93,30 +81,17 @@ public:
             RecordResult(InitializationResult::FailedToInitialize);
             return;
         }
-        if (config->InternetRequired() &&
-            InternetConnectionManager::NetworkReachability() == Engine::NetworkReachability::NotReachable) {
-            Logger().Error("App is offline, will initialize again after being online.");
-            RecordResult(InitializationResult::FailedToInitialize);
-            InternetConnectionManager::NetworkReachabilityChanged().Subscribe(ReachabilityHandler());
+        if (config->InternetRequired() && gate_.Offline()) {
+            gate_.FailOffline(*this, &Module::RecordResult);
             return;
         }
-        Logger().Info(lateInitialized_ ? "LateInitializing..." : "Initializing...");
+        Logger().Info(gate_.Late() ? "LateInitializing..." : "Initializing...");
         Initialize(SetResult([this](InitializationResult result) { RecordResult(result); }));
     }
 
     // Before the start-up has ended: called once with the next result. After: at once with State's value.
     // An absent callback is ignored.
-    void WhenReady(InitializationCallback callback) final {
-        if (!callback) return;
-        if (!Statics().initCompleted) {
-            waiters_.Add([callback](InitializationResult result) {
-                callback(result);
-                return true;
-            });
-            return;
-        }
-        callback(initResult_.Value());
-    }
+    void WhenReady(InitializationCallback callback) final { gate_.WhenReady(std::move(callback)); }
 
     // The default load-time entry.
     static void Inject() { AutoInitializeFromLoad(); }
@@ -147,38 +122,16 @@ protected:
 private:
     struct StaticState {
         std::shared_ptr<TModuleConfig> config;
-        bool initCompleted = false;
-        bool initializing = false;
     };
     static StaticState& Statics() { return FrameworkScope::Get<StaticState>(); }
 
-    Callback<Engine::NetworkReachability> ReachabilityHandler() {
-        return {this, &Module::OnNetworkReachabilityChanged};
-    }
-
     void RecordResult(InitializationResult result) {
-        StaticState& statics = Statics();
-        if (statics.initCompleted) return;
-        statics.initCompleted = true;
-        statics.initializing = false;
-        initResult_ = result;
-        waiters_.Notify(initResult_.Value());
-        Logger().Info("{0}Initialization complete with result: {1}", lateInitialized_ ? "Late" : "",
-                      ToString(result));
+        if (!gate_.Record(result)) return;
+        Logger().Info("{0}Initialization complete with result: {1}", gate_.Late() ? "Late" : "", ToString(result));
         TModuleDebugger::Instance().Initialize();
     }
 
-    void OnNetworkReachabilityChanged(Engine::NetworkReachability reachability) {
-        if (reachability == Engine::NetworkReachability::NotReachable) return;
-        InternetConnectionManager::NetworkReachabilityChanged().Unsubscribe(ReachabilityHandler());
-        Statics().initCompleted = false;
-        lateInitialized_ = true;
-        Initialize();
-    }
-
-    Utilities::Subject<InitializationResult> initResult_{InitializationResult::FailedToInitialize};
-    InitializationWaiters waiters_;
-    bool lateInitialized_ = false;
+    StartupGate<Module> gate_;
     std::unique_ptr<Utilities::Logger> logger_;
 };
 

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/TypeName.h"
 #include "framework/core/FrameworkScope.h"
 #include "framework/core/IAsyncInitialize.h"
-#include "framework/core/InitializationWaiters.h"
 #include "framework/core/SetResult.h"
+#include "framework/core/StartupGate.h"
 #include "framework/logging/Logger.h"
 #include "framework/observables/Subject.h"
-#include "framework/runtime/InternetConnectionManager.h"
 
 namespace CorvaneGames::Pellmark {
 
@@ -41,31 +42,17 @@ public:
         return *logger_;
     }
 
-    Utilities::Subject<InitializationResult>& State() { return initResult_; }
-    bool Ready() const {
-        return Statics().initCompleted && initResult_.Value() == InitializationResult::Initialized;
-    }
-    bool LateInitialized() const { return lateInitialized_; }
+    Utilities::Subject<InitializationResult>& State() { return gate_.State(); }
+    bool Ready() const { return gate_.Ready(); }
+    bool LateInitialized() const { return gate_.Late(); }
 
     void Initialize() {
-        StaticState& statics = Statics();
-        if (statics.initCompleted) {
-            Logger().Error("Already initialized!");
+        if (!gate_.Begin(*this)) return;
+        if (gate_.Offline()) {
+            gate_.FailOffline(*this, &SDKBridge::RecordResult);
             return;
         }
-        if (statics.initializing) {
-            Logger().Error("Already initializing!");
-            return;
-        }
-        statics.initializing = true;
-        if (InternetConnectionManager::NetworkReachability() == Engine::NetworkReachability::NotReachable) {
-            Logger().Error("App is offline, will initialize again after being online.");
-            RecordResult(InitializationResult::FailedToInitialize);
-            waitingForNetwork_ = true;
-            InternetConnectionManager::NetworkReachabilityChanged().Subscribe(ReachabilityHandler());
-            return;
-        }
-        Logger().Info(lateInitialized_ ? "LateInitializing..." : "Initializing...");
+        Logger().Info(gate_.Late() ? "LateInitializing..." : "Initializing...");
         Initialize(SetResult([this](InitializationResult result) { RecordResult(result); }));
     }
 
@@ -75,9 +62,9 @@ public:
     // otherwise, it runs at once, whatever the result.
     void WhenInitialized(std::function<void()> action) {
         if (!action) return;
-        if (!Statics().initCompleted || waitingForNetwork_) {
-            waiters_.Add([action](InitializationResult result) {
-                if (result == InitializationResult::FailedToInitialize) return false;
+        if (!gate_.Completed() || gate_.WaitingForNetwork()) {
+            gate_.Hold([action](InitializationResult result) {
+                if (result == InitializationResult::FailedToInitialize) return false;  // stays held
                 action();
                 return true;
             });
@@ -88,17 +75,7 @@ public:
 
     // Before the start-up has ended: called once with the next result. After (also during the offline
     // wait): at once with State's value.
-    void WhenReady(InitializationCallback callback) final {
-        if (!callback) return;
-        if (!Statics().initCompleted) {
-            waiters_.Add([callback](InitializationResult result) {
-                callback(result);
-                return true;
-            });
-            return;
-        }
-        callback(initResult_.Value());
-    }
+    void WhenReady(InitializationCallback callback) final { gate_.WhenReady(std::move(callback)); }
 
 protected:
     SDKBridge() = default;
@@ -108,40 +85,12 @@ protected:
     virtual void Initialize(SetResult setResult) = 0;
 
 private:
-    struct StaticState {
-        bool initCompleted = false;
-        bool initializing = false;
-    };
-    static StaticState& Statics() { return FrameworkScope::Get<StaticState>(); }
-
-    Callback<Engine::NetworkReachability> ReachabilityHandler() {
-        return {this, &SDKBridge::OnNetworkReachabilityChanged};
-    }
-
     void RecordResult(InitializationResult result) {
-        StaticState& statics = Statics();
-        if (statics.initCompleted) return;
-        statics.initCompleted = true;
-        statics.initializing = false;
-        initResult_ = result;
-        waiters_.Notify(initResult_.Value());
-        Logger().Info("{0}Initialization complete with result: {1}", lateInitialized_ ? "Late" : "",
-                      ToString(result));
+        if (!gate_.Record(result)) return;
+        Logger().Info("{0}Initialization complete with result: {1}", gate_.Late() ? "Late" : "", ToString(result));
     }
 
-    void OnNetworkReachabilityChanged(Engine::NetworkReachability reachability) {
-        if (reachability == Engine::NetworkReachability::NotReachable) return;
-        InternetConnectionManager::NetworkReachabilityChanged().Unsubscribe(ReachabilityHandler());
-        waitingForNetwork_ = false;
-        Statics().initCompleted = false;
-        lateInitialized_ = true;
-        Initialize();
-    }
-
-    Utilities::Subject<InitializationResult> initResult_{InitializationResult::FailedToInitialize};
-    InitializationWaiters waiters_;
-    bool lateInitialized_ = false;
-    bool waitingForNetwork_ = false;
+    StartupGate<SDKBridge> gate_;
     std::unique_ptr<Utilities::Logger> logger_;
 };
 

@@ -3,12 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/TypeName.h"
 #include "framework/core/FrameworkScope.h"
 #include "framework/core/IAsyncInitialize.h"
-#include "framework/core/InitializationWaiters.h"
 #include "framework/core/SetResult.h"
+#include "framework/core/StartupGate.h"
 #include "framework/logging/Logger.h"
 #include "framework/observables/Subject.h"
 
@@ -50,25 +51,14 @@ public:
     }
 
     // The result subject's current value.
-    Pellmark::InitializationResult InitializationResult() const { return initResult_.Value(); }
-    Utilities::Subject<Pellmark::InitializationResult>& State() { return initResult_; }
-    bool Ready() const {
-        return Statics().initCompleted && initResult_.Value() == Pellmark::InitializationResult::Initialized;
-    }
+    Pellmark::InitializationResult InitializationResult() const { return gate_.Result(); }
+    Utilities::Subject<Pellmark::InitializationResult>& State() { return gate_.State(); }
+    bool Ready() const { return gate_.Ready(); }
 
     // The start-up entry (called by the owning module): refuses repeats, then runs the body. There is no
     // configuration, enabled or network check here.
     void Initialize() {
-        StaticState& statics = Statics();
-        if (statics.initCompleted) {
-            Logger().Error("Already initialized!");
-            return;
-        }
-        if (statics.initializing) {
-            Logger().Error("Already initializing!");
-            return;
-        }
-        statics.initializing = true;
+        if (!gate_.Begin(*this)) return;
         Logger().Info("Initializing...");
         Initialize(SetResult([this](Pellmark::InitializationResult result) { RecordResult(result); }));
     }
@@ -78,9 +68,9 @@ public:
     // successful initialization") and never when FailedToInitialize is. After the end: runs at once.
     void WhenInitialized(std::function<void()> action, const std::string& methodName) {
         if (!action) return;
-        if (!Statics().initCompleted) {
+        if (!gate_.Completed()) {
             if (!methodName.empty()) Logger().Warning(methodName + " will be invoked after successful initialization");
-            waiters_.Add([this, action, methodName](Pellmark::InitializationResult result) {
+            gate_.Hold([this, action, methodName](Pellmark::InitializationResult result) {
                 // A service starts once: after a failure the action is dropped, and leaves the list with
                 // whatever it holds rather than waiting for a start that never comes.
                 if (result == Pellmark::InitializationResult::FailedToInitialize) return true;
@@ -93,17 +83,7 @@ public:
         action();
     }
 
-    void WhenReady(InitializationCallback callback) final {
-        if (!callback) return;
-        if (!Statics().initCompleted) {
-            waiters_.Add([callback](Pellmark::InitializationResult result) {
-                callback(result);
-                return true;
-            });
-            return;
-        }
-        callback(initResult_.Value());
-    }
+    void WhenReady(InitializationCallback callback) final { gate_.WhenReady(std::move(callback)); }
 
 protected:
     Service() = default;
@@ -114,24 +94,12 @@ protected:
     virtual void Initialize(SetResult setResult) = 0;
 
 private:
-    struct StaticState {
-        bool initCompleted = false;
-        bool initializing = false;
-    };
-    static StaticState& Statics() { return FrameworkScope::Get<StaticState>(); }
-
     void RecordResult(Pellmark::InitializationResult result) {
-        StaticState& statics = Statics();
-        if (statics.initCompleted) return;
-        statics.initCompleted = true;
-        statics.initializing = false;
-        initResult_ = result;
-        waiters_.Notify(initResult_.Value());
+        if (!gate_.Record(result)) return;
         Logger().Info("Status: {0}", ToString(result));
     }
 
-    Utilities::Subject<Pellmark::InitializationResult> initResult_{Pellmark::InitializationResult::FailedToInitialize};
-    InitializationWaiters waiters_;
+    StartupGate<Service> gate_;
     std::unique_ptr<Utilities::Logger> logger_;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include "framework/core/FrameworkScope.h"
 #include "framework/core/IAsyncInitialize.h"
-#include "framework/core/InitializationWaiters.h"
 #include "framework/core/SetResult.h"
+#include "framework/core/StartupGate.h"
 #include "framework/observables/Subject.h"
 
 namespace CorvaneGames::Pellmark {
@@ -24,20 +26,10 @@ public:
     }
 
     // Before the first result: called once with it. After: called at once with the recorded result.
-    void WhenReady(InitializationCallback callback) final {
-        if (!callback) return;
-        if (!Statics().ready) {
-            waiters_.Add([callback](InitializationResult result) {
-                callback(result);
-                return true;
-            });
-            return;
-        }
-        callback(initResult_.Value());
-    }
+    void WhenReady(InitializationCallback callback) final { gate_.WhenReady(std::move(callback)); }
 
-    static bool IsReady() { return Statics().ready; }
-    Utilities::Subject<InitializationResult>& State() { return initResult_; }
+    static bool IsReady() { return StartupGate<AsyncSingleton>::Completed(); }
+    Utilities::Subject<InitializationResult>& State() { return gate_.State(); }
 
 protected:
     AsyncSingleton() = default;
@@ -47,20 +39,9 @@ protected:
     virtual void Initialize(SetResult setResult) = 0;
 
 private:
-    struct StaticState {
-        bool ready = false;
-    };
-    static StaticState& Statics() { return FrameworkScope::Get<StaticState>(); }
+    void RecordResult(InitializationResult result) { gate_.Record(result); }
 
-    void RecordResult(InitializationResult result) {
-        if (Statics().ready) return;
-        Statics().ready = true;
-        initResult_ = result;
-        waiters_.Notify(initResult_.Value());
-    }
-
-    Utilities::Subject<InitializationResult> initResult_{InitializationResult::FailedToInitialize};
-    InitializationWaiters waiters_;
+    StartupGate<AsyncSingleton> gate_;
 };
 
 }  // namespace CorvaneGames::Pellmark

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "framework/core/FrameworkScope.h"
 #include "framework/core/IAsyncInitialize.h"
-#include "framework/core/InitializationWaiters.h"
 #include "framework/core/SetResult.h"
+#include "framework/core/StartupGate.h"
 #include "framework/observables/Subject.h"
 #include "framework/singletons/SingletonBehaviour.h"
 
@@ -30,31 +31,18 @@ public:
     }
 
     // True once a first result has been recorded, whatever it was.
-    static bool IsReady() { return Statics().ready; }
-    Utilities::Subject<InitializationResult>& State() { return initResult_; }
+    static bool IsReady() { return StartupGate<AsyncSingletonBehaviour>::Completed(); }
+    Utilities::Subject<InitializationResult>& State() { return gate_.State(); }
 
     // Before the first result: called once with it. After: called at once with State's value.
-    void WhenReady(InitializationCallback callback) final {
-        if (!callback) return;
-        if (!Statics().ready) {
-            waiters_.Add([callback](InitializationResult result) {
-                callback(result);
-                return true;
-            });
-            return;
-        }
-        callback(initResult_.Value());
-    }
+    void WhenReady(InitializationCallback callback) final { gate_.WhenReady(std::move(callback)); }
 
     // Before the first result: runs when it arrives and State holds Initialized. After a result has been
     // recorded: runs at once, whatever the result.
     void WhenInitialized(std::function<void()> action) {
         if (!action) return;
-        if (!Statics().ready) {
-            waiters_.Add([this, action](InitializationResult) {
-                if (initResult_.Value() == InitializationResult::Initialized) action();
-                return true;
-            });
+        if (!IsReady()) {
+            RunOnFirstResult(InitializationResult::Initialized, std::move(action));
             return;
         }
         action();
@@ -64,14 +52,11 @@ public:
     // been recorded: runs at once only when State holds FailedToInitialize.
     void WhenFailedToInitialize(std::function<void()> action) {
         if (!action) return;
-        if (!Statics().ready) {
-            waiters_.Add([this, action](InitializationResult) {
-                if (initResult_.Value() == InitializationResult::FailedToInitialize) action();
-                return true;
-            });
+        if (!IsReady()) {
+            RunOnFirstResult(InitializationResult::FailedToInitialize, std::move(action));
             return;
         }
-        if (initResult_.Value() == InitializationResult::FailedToInitialize) action();
+        if (gate_.Result() == InitializationResult::FailedToInitialize) action();
     }
 
 protected:
@@ -80,23 +65,20 @@ protected:
     virtual void Initialize(SetResult setResult) = 0;
 
 private:
-    struct StaticState {
-        bool ready = false;
-    };
-    static StaticState& Statics() { return FrameworkScope::Get<StaticState>(); }
-
-    void RecordResult(InitializationResult result) {
-        if (Statics().ready) {
-            initResult_ = result;
-            return;
-        }
-        Statics().ready = true;
-        initResult_ = result;
-        waiters_.Notify(initResult_.Value());
+    // Held until the first result; runs then when State holds `wanted`.
+    void RunOnFirstResult(InitializationResult wanted, std::function<void()> action) {
+        gate_.Hold([this, wanted, action](InitializationResult) {
+            if (gate_.Result() == wanted) action();
+            return true;
+        });
     }
 
-    Utilities::Subject<InitializationResult> initResult_{InitializationResult::FailedToInitialize};
-    InitializationWaiters waiters_;
+    void RecordResult(InitializationResult result) {
+        // Only the first result tells the waiters; a later one still reaches State's subscribers.
+        if (!gate_.Record(result)) gate_.State() = result;
+    }
+
+    StartupGate<AsyncSingletonBehaviour> gate_;
 };
 
 }  // namespace CorvaneGames::Pellmark
