@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <type_traits>
 #include <variant>
@@ -21,6 +22,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/kelmo/Kelmo.h"
+#include "support/SandboxFolders.h"
 
 namespace CorvaneGames::Pellmark {
 
@@ -57,12 +59,8 @@ inline std::string KindLabel(const ::testing::TestParamInfo<StoreKind>& info) {
 class KelmoFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("quiver-kelmo-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "assets" / "Config");
-        std::filesystem::create_directories(root_ / "data");
+        folders_.emplace("kelmo-test");
+        root_ = folders_->Root();
         if (InstallPassPhrase()) {
             std::filesystem::copy_file(ShippedSettingsPath(), root_ / "assets" / "Config" / "KelmoSettings.json");
         }
@@ -78,15 +76,13 @@ protected:
             EXPECT_EQ(line.find(passPhrase), std::string::npos) << "a log line shows the pass phrase";
         }
         capture_.reset();
-        std::filesystem::remove_all(root_);
+        folders_.reset();
     }
 
     virtual bool InstallPassPhrase() const { return true; }
 
     void StartRuntime() {
-        Engine::RuntimeOptions options;
-        options.assetsPath = (root_ / "assets").string();
-        options.dataPath = (root_ / "data").string();
+        Engine::RuntimeOptions options = folders_->Options();
         runtime_ = std::make_unique<Engine::Runtime>(options);
     }
     void Restart() {
@@ -95,9 +91,7 @@ protected:
     }
 
     void WriteAsset(const std::string& resourcePath, const std::string& json) {
-        std::filesystem::path file = root_ / "assets" / (resourcePath + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
+        folders_->WriteAsset(resourcePath, json);
     }
 
     static std::string ShippedSettingsPath() { return std::string(QUIVER_SOURCE_DIR) + "/assets/Config/KelmoSettings.json"; }
@@ -152,6 +146,7 @@ protected:
     Engine::LogCapture& Log() { return *capture_; }
 
 private:
+    std::optional<TestSupport::SandboxFolders> folders_;
     std::filesystem::path root_;
     std::unique_ptr<Engine::Runtime> runtime_;
     std::unique_ptr<Engine::LogCapture> capture_;

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/debug/DebugPanel.h"
 #include "engine/log/Log.h"
+#include "support/SandboxFolders.h"
 
 namespace CorvaneGames::Pellmark::Testing {
 
@@ -22,33 +24,25 @@ protected:
     static constexpr const char* kAppId = "com.corvanegames.quiver";
 
     void SetUp() override {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("quiver-framework-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "assets" / "Config");
-        std::filesystem::create_directories(root_ / "data");
+        folders_.emplace("framework-test");
+        root_ = folders_->Root();
         capture_ = std::make_unique<Engine::LogCapture>();
     }
 
     void TearDown() override {
         runtime_.reset();
         capture_.reset();
-        std::filesystem::remove_all(root_);
+        folders_.reset();
     }
 
     // Writes an asset file ("Config/FakeModuleConfig" -> <assets>/Config/FakeModuleConfig.json) before the
     // runtime (or the first load of that path) reads it.
     void WriteAsset(const std::string& resourcePath, const std::string& json) {
-        std::filesystem::path file = root_ / "assets" / (resourcePath + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
+        folders_->WriteAsset(resourcePath, json);
     }
 
     Engine::Runtime& StartRuntime() {
-        Engine::RuntimeOptions options;
-        options.assetsPath = (root_ / "assets").string();
-        options.dataPath = (root_ / "data").string();
+        Engine::RuntimeOptions options = folders_->Options();
         runtime_ = std::make_unique<Engine::Runtime>(options);
         return *runtime_;
     }
@@ -69,6 +63,7 @@ protected:
     }
 
 private:
+    std::optional<TestSupport::SandboxFolders> folders_;
     std::filesystem::path root_;
     std::unique_ptr<Engine::Runtime> runtime_;
     std::unique_ptr<Engine::LogCapture> capture_;

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "support/SandboxFolders.h"
 
 namespace GameFlowTesting {
 
@@ -18,12 +20,8 @@ namespace GameFlowTesting {
 class GameFlowTestFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("quiver-game-flow-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "assets" / "Scenes");
-        std::filesystem::create_directories(root_ / "data");
+        folders_.emplace("game-flow-test");
+        root_ = folders_->Root();
         capture_ = std::make_unique<Engine::LogCapture>();
         Start();
     }
@@ -31,13 +29,11 @@ protected:
     void TearDown() override {
         runtime_.reset();
         capture_.reset();
-        std::filesystem::remove_all(root_);
+        folders_.reset();
     }
 
     void Start() {
-        Engine::RuntimeOptions options;
-        options.assetsPath = (root_ / "assets").string();
-        options.dataPath = (root_ / "data").string();
+        Engine::RuntimeOptions options = folders_->Options();
         runtime_ = std::make_unique<Engine::Runtime>(options);
     }
 
@@ -48,9 +44,7 @@ protected:
 
     // Writes "<assets>/<resourcePath>.json".
     void WriteAsset(const std::string& resourcePath, const std::string& json) {
-        const std::filesystem::path file = root_ / "assets" / (resourcePath + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
+        folders_->WriteAsset(resourcePath, json);
     }
 
     Engine::Runtime& Runtime() { return *runtime_; }
@@ -59,6 +53,7 @@ protected:
     void StepFrames(int frames) { runtime_->StepFrames(frames); }
 
 private:
+    std::optional<TestSupport::SandboxFolders> folders_;
     std::filesystem::path root_;
     std::unique_ptr<Engine::Runtime> runtime_;
     std::unique_ptr<Engine::LogCapture> capture_;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "modules/remoteconfig/Quellin.h"
 #include "modules/remoteconfig/RemoteSettingTable.h"
 #include "modules/remoteconfig/ScriptedRemoteSettingsService.h"
+#include "support/SandboxFolders.h"
 
 namespace CorvaneGames::DravikModule::Testing {
 
@@ -38,12 +40,8 @@ protected:
     static constexpr const char* kProviderName = "ScriptedRemote";
 
     void SetUp() override {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("quiver-dravik-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "assets" / "Config");
-        std::filesystem::create_directories(root_ / "data");
+        folders_.emplace("dravik-test");
+        root_ = folders_->Root();
         capture_ = std::make_unique<Engine::LogCapture>();
         WriteAsset("Config/KelmoSettings", R"({"type": "KelmoSettings", "fields": {"passPhrase": ")" +
                                                std::string(100, 'd') + R"("}})");
@@ -64,17 +62,15 @@ protected:
         scripted_.reset();
         remote_.reset();
         capture_.reset();
-        std::filesystem::remove_all(root_);
+        folders_.reset();
     }
 
     void WriteAsset(const std::string& resourcePath, const std::string& json) {
-        std::filesystem::path file = root_ / "assets" / (resourcePath + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
+        folders_->WriteAsset(resourcePath, json);
     }
 
     void RemoveAsset(const std::string& resourcePath) {
-        std::filesystem::remove(root_ / "assets" / (resourcePath + ".json"));
+        folders_->RemoveAsset(resourcePath);
     }
 
     // The ad configuration: the class defaults with everything logged and the no-ads item, then `fields`.
@@ -118,9 +114,7 @@ protected:
         scripted_.reset();
         remote_ = std::make_unique<QuellinModule::Testing::ScriptedRemoteSettingsService>();
         heard_.clear();
-        Engine::RuntimeOptions options;
-        options.assetsPath = (root_ / "assets").string();
-        options.dataPath = (root_ / "data").string();
+        Engine::RuntimeOptions options = folders_->Options();
         runtime_ = std::make_unique<Engine::Runtime>(options);
         Engine::Application::SetInternetReachability(reachability);
         Pellmark::InternetConnectionManager::Inject();
@@ -195,6 +189,7 @@ protected:
     std::unique_ptr<QuellinModule::Testing::ScriptedRemoteSettingsService> remote_;
 
 private:
+    std::optional<TestSupport::SandboxFolders> folders_;
     std::filesystem::path root_;
     std::unique_ptr<Engine::Runtime> runtime_;
     std::unique_ptr<Engine::LogCapture> capture_;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "modules/remoteconfig/Quellin.h"
 #include "modules/remoteconfig/RemoteSettingTableBuilder.h"
 #include "modules/remoteconfig/ScriptedRemoteSettingsService.h"
+#include "support/SandboxFolders.h"
 
 namespace CorvaneGames::QuellinModule::Testing {
 
@@ -62,12 +64,8 @@ protected:
     static constexpr const char* kConfigPath = "Config/TestRemoteConfig";
 
     void SetUp() override {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("quiver-quellin-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "assets" / "Config");
-        std::filesystem::create_directories(root_ / "data");
+        folders_.emplace("quellin-test");
+        root_ = folders_->Root();
         capture_ = std::make_unique<Engine::LogCapture>();
         WriteAsset("Config/KelmoSettings", R"({"type": "KelmoSettings", "fields": {"passPhrase": ")" +
                                                std::string(100, 'q') + R"("}})");
@@ -81,13 +79,11 @@ protected:
         runtime_.reset();
         providers_.clear();
         capture_.reset();
-        std::filesystem::remove_all(root_);
+        folders_.reset();
     }
 
     void WriteAsset(const std::string& resourcePath, const std::string& json) {
-        std::filesystem::path file = root_ / "assets" / (resourcePath + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
+        folders_->WriteAsset(resourcePath, json);
     }
     void WriteQuellinConfig(const std::string& providerMap, bool autoInitialize = false) {
         WriteAsset("Config/QuellinConfig", R"({"type": "QuellinConfig", "fields": {"Enabled": true,
@@ -102,9 +98,7 @@ protected:
                     Engine::NetworkReachability::ReachableViaLocalAreaNetwork) {
         runtime_.reset();
         providers_.clear();
-        Engine::RuntimeOptions options;
-        options.assetsPath = (root_ / "assets").string();
-        options.dataPath = (root_ / "data").string();
+        Engine::RuntimeOptions options = folders_->Options();
         runtime_ = std::make_unique<Engine::Runtime>(options);
         Engine::Application::SetInternetReachability(reachability);
         Pellmark::InternetConnectionManager::Inject();
@@ -159,6 +153,7 @@ protected:
     Engine::Runtime& Runtime() { return *runtime_; }
 
 private:
+    std::optional<TestSupport::SandboxFolders> folders_;
     std::filesystem::path root_;
     std::unique_ptr<Engine::Runtime> runtime_;
     std::unique_ptr<Engine::LogCapture> capture_;
