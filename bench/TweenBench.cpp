@@ -3,11 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "bench/FrameLoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/routines/Routine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/ValueTween.h"
 
@@ -55,35 +54,10 @@ BENCHMARK(BM_FrameWithRunningTweens)
     ->ReportAggregatesOnly(true);
 
 // The frame-loop load (1,000 updating components, 1,000 live routines) with 1,000 running tweens added.
-class BenchSpinner : public Behaviour {
-    ENGINE_COMPONENT(BenchSpinner)
-public:
-    Routine EveryFrame() {
-        for (;;) {
-            co_await NextFrame{};
-            ++ticks;
-        }
-    }
-    Routine EveryFewFrames() {
-        for (;;) {
-            co_await WaitForSeconds{0.05};
-            ++ticks;
-        }
-    }
-    float angle = 0.0f;
-    int ticks = 0;
-
-protected:
-    void Update() override { angle += 1.0f; }
-};
-
 void BM_FrameLoopWithTweens(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Runtime runtime;
-    for (int i = 0; i < 1000; ++i) {
-        auto* spinner = GameObject::Create("Spinner")->AddComponent<BenchSpinner>();
-        spinner->StartCoroutine(i % 2 == 0 ? spinner->EveryFrame() : spinner->EveryFewFrames());
-    }
+    Bench::AddFrameLoad(1000);
     std::vector<float> values;
     StartTweens(count, values);
     runtime.StepFrames(2);
