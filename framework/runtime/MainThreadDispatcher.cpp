@@ -1,8 +1,7 @@
 #include "framework/runtime/MainThreadDispatcher.h"
 
-#include <exception>
+#include <memory>
 
-#include "engine/log/Log.h"
 #include "engine/routines/Waits.h"
 #include "framework/core/FrameworkScope.h"
 
@@ -26,13 +25,18 @@ Engine::Routine RunActionForPromise(std::function<void()> action, std::shared_pt
 
 }  // namespace
 
-MainThreadDispatcher::Queue& MainThreadDispatcher::ExecutionQueue() { return FrameworkScope::Get<Queue>(); }
+Engine::MainThreadQueue& MainThreadDispatcher::ExecutionQueue() {
+    return FrameworkScope::Get<Engine::MainThreadQueue>();
+}
 
 void MainThreadDispatcher::Enqueue(Engine::Routine routine) {
+    // Held through a shared pointer: queued actions are copyable functions, a routine is move-only.
     auto item = std::make_shared<Engine::Routine>(std::move(routine));
-    Queue& queue = ExecutionQueue();
-    std::lock_guard<std::mutex> lock(queue.mutex);
-    queue.items.push_back(std::move(item));
+    ExecutionQueue().Enqueue([item] {
+        if (MainThreadDispatcher* dispatcher = Instance()) {
+            dispatcher->StartCoroutine(std::move(*item));
+        }
+    });
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
@@ -51,28 +55,8 @@ std::future<bool> MainThreadDispatcher::EnqueueAsync(std::function<void()> actio
     return future;
 }
 
-size_t MainThreadDispatcher::PendingCount() {
-    Queue& queue = ExecutionQueue();
-    std::lock_guard<std::mutex> lock(queue.mutex);
-    return queue.items.size();
-}
+size_t MainThreadDispatcher::PendingCount() { return ExecutionQueue().PendingCount(); }
 
-void MainThreadDispatcher::Update() {
-    std::deque<std::shared_ptr<Engine::Routine>> batch;
-    {
-        Queue& queue = ExecutionQueue();
-        std::lock_guard<std::mutex> lock(queue.mutex);
-        batch.swap(queue.items);
-    }
-    for (auto& item : batch) {
-        try {
-            StartCoroutine(std::move(*item));
-        } catch (const std::exception& error) {
-            Engine::Log::Exception(std::string(kTypeName) + ": " + error.what());
-        } catch (...) {
-            Engine::Log::Exception(std::string(kTypeName) + ": queued item failed");
-        }
-    }
-}
+void MainThreadDispatcher::Update() { ExecutionQueue().Drain(); }
 
 }  // namespace CorvaneGames::Pellmark

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <future>
-#include <memory>
-#include <mutex>
 
 #include "engine/routines/Routine.h"
+#include "engine/util/MainThreadQueue.h"
 #include "framework/singletons/SingletonBehaviour.h"
 
 namespace CorvaneGames::Pellmark {
 
-// A persistent component with a locked queue: any thread enqueues an action or a routine, and the
-// component's next per-frame update starts everything that was queued, in order, on its own object.
+// A persistent component over the engine's main-thread queue: any thread enqueues an action or a routine,
+// and the component's next per-frame update starts everything that was queued, in order, on its own object.
 //
-// The update takes the whole queue out under the lock and runs that batch with the lock released, so an
-// action may enqueue again without blocking (that item runs in the next frame) and another thread that
-// enqueues meanwhile never waits for the batch to finish. A failing item does not stop the others.
+// The update drains the queue's batch with the lock released (Engine::MainThreadQueue), so an action may
+// enqueue again without blocking (that item runs in the next frame) and another thread that enqueues
+// meanwhile never waits for the batch to finish. A failing item is logged and does not stop the others.
 //
 // The instance is made on first use, which touches the engine and so happens on the main thread; other
 // threads enqueue once it exists.
@@ -38,11 +36,8 @@ protected:
     void Update() override;
 
 private:
-    struct Queue {
-        std::mutex mutex;
-        std::deque<std::shared_ptr<Engine::Routine>> items;
-    };
-    static Queue& ExecutionQueue();
+    // The session's queue, drained by Update (not by the engine's end-of-frame hook).
+    static Engine::MainThreadQueue& ExecutionQueue();
 };
 
 }  // namespace CorvaneGames::Pellmark
