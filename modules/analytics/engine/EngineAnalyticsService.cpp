@@ -56,16 +56,16 @@ void EngineAnalyticsService::Send(const char* sender, Event event, Parameters pa
 
 void EngineAnalyticsService::SendLevel(const char* sender, ByIndex byIndex, ByName byName,
                                        std::optional<int> levelIndex, std::string name,
-                                       Parameters parameters) {
+                                       Parameters parameters, bool debugLineByName) {
     WhenInitialized(
-        [this, sender, byIndex, byName, levelIndex, name = std::move(name),
+        [this, sender, byIndex, byName, levelIndex, debugLineByName, name = std::move(name),
          parameters = std::move(parameters)] {
             Sdk::EngineAnalytics& engine = Sdk::EngineAnalytics::Instance();
             if (levelIndex.has_value()) {
                 (engine.*byIndex)(*levelIndex, Raw(parameters));
             } else {
                 (engine.*byName)(name, Raw(parameters));
-                if (std::string_view(sender) == "SendLevelStart")
+                if (!debugLineByName)
                     return;
             }
             DebugLine(sender, parameters);
@@ -102,8 +102,9 @@ void EngineAnalyticsService::SendGameOver(std::optional<int> levelIndex, std::st
 }
 void EngineAnalyticsService::SendLevelStart(std::optional<int> levelIndex, std::string name,
                                             Parameters parameters) {
+    // A level start sent by name writes no debug line.
     SendLevel("SendLevelStart", &Sdk::EngineAnalytics::LevelStart, &Sdk::EngineAnalytics::LevelStart,
-              levelIndex, std::move(name), std::move(parameters));
+              levelIndex, std::move(name), std::move(parameters), /*debugLineByName=*/false);
 }
 void EngineAnalyticsService::SendLevelEnd(std::optional<int> levelIndex, std::string name,
                                           Parameters parameters) {

@@ -92,7 +92,7 @@ private:
     void Send(const char* sender, Event event, Parameters parameters);
     // A level event by index, else by name (SendLevelStart by name writes no debug line).
     void SendLevel(const char* sender, ByIndex byIndex, ByName byName, std::optional<int> levelIndex,
-                   std::string name, Parameters parameters);
+                   std::string name, Parameters parameters, bool debugLineByName = true);
     void SendAd(const char* sender, AdEvent event, bool rewarded, std::string network,
                 std::string placementId, Parameters parameters);
     void DebugLine(const char* sender, const Parameters& parameters);
