@@ -56,7 +56,11 @@ void FrameLoop::RemoveHook(int token) {
         for (auto& hook : list) {
             if (hook->token == token) {
                 hook->removed = true;
-                hook->fn = nullptr;  // let go of captured state now; the entry goes at the next compaction
+                // Let go of captured state now, unless hooks are running (this one may be the caller);
+                // the entry itself goes at the next compaction.
+                if (hookDepth_ == 0) {
+                    hook->fn = nullptr;
+                }
                 hooksDirty_ = true;
             }
         }
@@ -92,9 +96,9 @@ void FrameLoop::RunHooks(FramePhase phase) {
             continue;
         }
         try {
-            // A copy, so a hook may remove itself while it runs.
-            std::function<void()> fn = hook->fn;
-            fn();
+            // A hook removed meanwhile keeps its function until the compaction below, so this call may
+            // remove its own hook safely.
+            hook->fn();
         } catch (const std::exception& e) {
             Log::Exception(std::string("Exception in the ") + PhaseName(phase) + " hook: " + e.what());
         } catch (...) {

@@ -112,14 +112,18 @@ void RoutineScheduler::Resume(RoutineState& state) {
     }
 }
 
+void RoutineScheduler::MarkFinished(RoutineState& state) {
+    state.finished = true;
+    if (state.host != nullptr) {
+        --state.host->routineCount_;
+    }
+    --runningCount_;
+    needsCompact_ = true;
+}
+
 void RoutineScheduler::Finish(RoutineState& state) {
     if (!state.finished) {
-        state.finished = true;
-        if (state.host != nullptr) {
-            --state.host->routineCount_;
-        }
-        --runningCount_;
-        needsCompact_ = true;
+        MarkFinished(state);
     }
     DestroyFrame(state);
 }
@@ -128,12 +132,7 @@ void RoutineScheduler::Kill(RoutineState& state) {
     if (state.finished) {
         return;
     }
-    state.finished = true;
-    if (state.host != nullptr) {
-        --state.host->routineCount_;
-    }
-    --runningCount_;
-    needsCompact_ = true;
+    MarkFinished(state);
     // A routine stopped from inside its own step is destroyed when the step returns.
     if (!state.running) {
         DestroyFrame(state);
@@ -225,10 +224,12 @@ void RoutineScheduler::RunFixedWaits() {
     ++iterationDepth_;
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> state = routines_[i];
-        if (!state->finished && !state->running && state->wait == RoutineWait::FixedUpdate &&
-            state->waitFixedSlot < fixedSlot_) {
-            Resume(*state);
+        const RoutineState& state = *routines_[i];
+        if (!state.finished && !state.running && state.wait == RoutineWait::FixedUpdate &&
+            state.waitFixedSlot < fixedSlot_) {
+            // Keep the state alive across the step (a stop may drop the last other reference).
+            std::shared_ptr<RoutineState> keep = routines_[i];
+            Resume(*keep);
         }
     }
     --iterationDepth_;

@@ -65,6 +65,7 @@ public:
 
 private:
     void Resume(RoutineState& state);
+    void MarkFinished(RoutineState& state);
     void Finish(RoutineState& state);
     void Kill(RoutineState& state);
     void DestroyFrame(RoutineState& state);
