@@ -1,0 +1,331 @@
+#include "game/flow/GameManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <utility>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/routines/RoutineHost.h"
+#include "engine/util/Format.h"
+#include "engine/util/StringUtil.h"
+#include "game/flow/AudioManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/ManualRemoteConfigSettings.h"
+#include "game/flow/PlayerData.h"
+#include "game/flow/UIManager.h"
+#include "game/flow/WaitUtils.h"
+#include "modules/ads/AdData.h"
+#include "modules/ads/Dravik.h"
+#include "modules/analytics/Brisko.h"
+#include "modules/analytics/BriskoUtility.h"
+#include "modules/analytics/adjust/IAdjustAnalyticsService.h"
+#include "modules/analytics/firebase/IFirebaseAnalyticsService.h"
+
+namespace Managers {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<GameManager>(), true);
+
+using CorvaneGames::BriskoModule::AnalyticsParameters;
+using CorvaneGames::BriskoModule::Brisko;
+using CorvaneGames::BriskoModule::BriskoUtility;
+using CorvaneGames::BriskoModule::Services::Adjust::IAdjustAnalyticsService;
+using CorvaneGames::BriskoModule::Services::Firebase::IFirebaseAnalyticsService;
+using CorvaneGames::DravikModule::Dravik;
+using Models::PlayerData;
+
+constexpr const char* kFirebaseCurrencyParameter = "currency";
+constexpr const char* kFirebaseValueParameter = "value";
+
+IAdjustAnalyticsService* Adjust() {
+    IAdjustAnalyticsService* service = Brisko::Service<IAdjustAnalyticsService>();
+    if (service == nullptr)
+        Engine::Log::Warning("GameManager: no Adjust analytics adapter is registered; the event is not sent");
+    return service;
+}
+
+IFirebaseAnalyticsService* Firebase() {
+    IFirebaseAnalyticsService* service = Brisko::Service<IFirebaseAnalyticsService>();
+    if (service == nullptr)
+        Engine::Log::Warning("GameManager: no Firebase analytics adapter is registered; the event is not sent");
+    return service;
+}
+
+void SendAdjustLevelEvent(int levelNumber, std::string_view type) {
+    if (IAdjustAnalyticsService* adjust = Adjust())
+        adjust->SendCustom(BriskoUtility::GetLevelEventName(static_cast<int32_t>(levelNumber), type));
+}
+
+bool IsMilestoneIndex(int index) {
+    return index == 19 || index == 39 || index == 59 || index == 79 || index == 99;
+}
+
+}  // namespace
+
+void GameManager::DescribeFields(Engine::FieldTableBuilder<GameManager>& t) {
+    t.Field("TutorialLevelEnabled", &GameManager::TutorialLevelEnabled);
+    t.Field("debugMode", &GameManager::debugMode);
+    t.Field("levelGoToInput", &GameManager::levelGoToInput);
+    t.Field("saveLevelButton", &GameManager::saveLevelButton);
+    t.Field("levelNumber", &GameManager::levelNumber);
+    t.Field("MainPlayer", &GameManager::MainPlayer);
+}
+
+void GameManager::Start() {
+    InitializeGame();
+}
+
+void GameManager::OnDestroy() {
+    DisposeGame();
+}
+
+void GameManager::InitializeGame() {
+    std::shared_ptr<ManualRemoteConfigSettings> settings =
+        Engine::Resources::Load<ManualRemoteConfigSettings>(ManualRemoteConfigSettings::kResourcePath);
+    if (settings == nullptr) {
+        Engine::Log::Error(std::string("GameManager: '") + ManualRemoteConfigSettings::kResourcePath +
+                           "' is missing; the start menu stays off");
+    }
+    firstSession = settings != nullptr && settings->showStartMenu;
+    Engine::Log::Info(std::string("Show Start Menu : ") + (firstSession ? "True" : "False"));
+
+    if (!subscribed_) {
+        LevelManager::LevelCompleted().Subscribe({this, &GameManager::OnLevelCompleted});
+        LevelManager::LevelLoaded().Subscribe({this, &GameManager::OnLevelLoaded});
+        Dravik::AdDataObtained().Subscribe({this, &GameManager::SendAdRevenueToBrisko});
+    }
+    Engine::Application::SetTargetFrameRate(kTargetFrameRate);
+
+    UIManager* ui = UIManager::Instance();
+    if (ui != nullptr) {
+        if (Engine::GameObject* tapToPlay = ui->TapToPlay.Get())
+            tapToPlay->SetActive(true);
+    }
+
+    if (Dravik::Instance().Ready())
+        debugMode = Dravik::IsTesterDevice();
+    if (Engine::UI::Text* input = levelGoToInput.Get())
+        input->gameObject().SetActive(debugMode);
+    if (Engine::UI::Button* button = saveLevelButton.Get())
+        button->gameObject().SetActive(debugMode);
+
+    if (!subscribed_)
+        Paused.Subscribe({this, &GameManager::OnPauseStateChanged});
+    subscribed_ = true;
+
+    if (ui != nullptr)
+        ui->InitializeUi();
+
+    auto loadFirstLevel = [self = Engine::Handle<GameManager>(this)] {
+        GameManager* manager = self.Get();
+        if (manager == nullptr)
+            return;
+        if (LevelManager* levels = LevelManager::Instance())
+            levels->LoadLevel();
+        if (Engine::GameObject* player = manager->MainPlayer.Get())
+            player->SetActive(true);
+    };
+    try {
+        if (ui == nullptr)
+            throw std::runtime_error("no UIManager in the scene");
+        ui->FadeIn({},
+                   [loadFirstLevel, uiHandle = Engine::Handle<UIManager>(ui)] {
+                       loadFirstLevel();
+                       if (UIManager* uiManager = uiHandle.Get())
+                           uiManager->FadeOut({}, {}, 1.0f, 0.6f);
+                   },
+                   0.1f, 0.0f);
+    } catch (const std::exception& exception) {
+        Engine::Log::Error(std::string(exception.what()) + " LoadLevelFadeInNFCrash");
+        loadFirstLevel();
+    }
+
+    RecoverFromFalsePauseAtLevelStart();
+}
+
+void GameManager::DisposeGame() {
+    if (!subscribed_)
+        return;
+    LevelManager::LevelCompleted().Unsubscribe({this, &GameManager::OnLevelCompleted});
+    LevelManager::LevelLoaded().Unsubscribe({this, &GameManager::OnLevelLoaded});
+    Dravik::AdDataObtained().Unsubscribe({this, &GameManager::SendAdRevenueToBrisko});
+    Paused.Unsubscribe({this, &GameManager::OnPauseStateChanged});
+    subscribed_ = false;
+}
+
+void GameManager::OnPauseStateChanged(bool /*initialized*/, bool value) {
+    if (_pauseRoutine.IsRunning())
+        StopCoroutine(_pauseRoutine);
+    _pauseRoutine = {};
+    if (gameObject().ActiveInHierarchy())
+        _pauseRoutine = StartCoroutine(PauseRoutine(value));
+}
+
+Engine::Routine GameManager::PauseRoutine(bool paused) {
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->SetMuteStatus(paused ? true : !PlayerData::SoundEnabled());
+    co_await Engine::NextFrame{};
+    Engine::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+    _pauseRoutine = {};
+}
+
+void GameManager::RecoverFromFalsePauseAtLevelStart() {
+    if (_recoverFromFalsePauseRoutine.IsRunning())
+        StopCoroutine(_recoverFromFalsePauseRoutine);
+    _recoverFromFalsePauseRoutine = {};
+    if (gameObject().ActiveInHierarchy())
+        _recoverFromFalsePauseRoutine = StartCoroutine(RecoverFromFalsePauseRoutine());
+}
+
+Engine::Routine GameManager::RecoverFromFalsePauseRoutine() {
+    co_await Engine::WaitForFixedUpdate{};
+    UIManager* ui = UIManager::Instance();
+    Paused.SetValue(ui != nullptr && ui->AnyPopupActive());
+    _recoverFromFalsePauseRoutine = {};
+}
+
+void GameManager::OnLevelLoaded() {
+    const int levelNumber = PlayerData::LastPlayedLevel() + 1;
+    SendAdjustLevelEvent(levelNumber, "start");
+    if (IFirebaseAnalyticsService* firebase = Firebase())
+        firebase->SendLevelStart(Engine::Format("level{0}", levelNumber));
+    CustomSetEvents("START");
+}
+
+void GameManager::CustomSetEvents(std::string levelState) {
+    const int index = PlayerData::LastPlayedLevel();
+    if (!IsMilestoneIndex(index))
+        return;
+    if (IFirebaseAnalyticsService* firebase = Firebase())
+        firebase->SendCustom("LEVEL+ " + levelState + " " + std::to_string(index + 1));
+}
+
+void GameManager::OnLevelCompleted(LevelFinishedArgs args) {
+    const int index = PlayerData::LastPlayedLevel();
+    const int levelNumber = index + 1;
+    if (args.success) {
+        SendAdjustLevelEvent(levelNumber, "complete");
+        if (IFirebaseAnalyticsService* firebase = Firebase())
+            firebase->SendLevelEnd(std::to_string(levelNumber), true);
+        CustomSetEvents("COMPLETE");
+        PlayerData::SetLastPlayedLevel(index + 1);
+        WinGame();
+        LockItem();
+    } else {
+        SendAdjustLevelEvent(levelNumber, "fail");
+        if (IFirebaseAnalyticsService* firebase = Firebase())
+            firebase->SendLevelEnd(std::to_string(levelNumber), false);
+        CustomSetEvents("FAIL");
+        DefeatGame();
+    }
+}
+
+void GameManager::WinGame() {
+    UIManager* ui = UIManager::Instance();
+    if (ui == nullptr) {
+        Engine::Log::Error("GameManager: no UIManager; the victory popup cannot open");
+        return;
+    }
+    auto showVictory = [] {
+        if (UIManager* uiManager = UIManager::Instance())
+            uiManager->ShowVictoryPopup(kLevelBaseMoney, {}, false);
+    };
+    const int index = PlayerData::LastPlayedLevel();
+    if ((index == 3 || index % 20 == 0) && !PlayerData::RatedUs()) {
+        DoDelayed(kRateUsDelaySec, [showVictory] {
+            if (UIManager* uiManager = UIManager::Instance())
+                uiManager->ShowRateUsPopup(showVictory);
+        });
+    } else {
+        showVictory();
+    }
+}
+
+void GameManager::DefeatGame() {
+    Dravik::ShowInterstitial(std::string("LevelDefeatIntersShow"));
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowDefeatPopup({}, false);
+    else
+        Engine::Log::Error("GameManager: no UIManager; the defeat popup cannot open");
+}
+
+void GameManager::LockItem() {}
+
+void GameManager::TransitionToNextLevel(bool /*mapButton*/) {}
+
+void GameManager::RetryGame() {}
+
+void GameManager::SettingsRestart() {}
+
+void GameManager::ShowRewardedVideo(Action success, Action failure, std::string tag) {
+    if (Dravik::IsRewardedVideoLoaded()) {
+        Dravik::ShowRewardedVideo(
+            [success = std::move(success)] {
+                if (success)
+                    success();
+            },
+            [failure = std::move(failure)] {
+                if (failure)
+                    failure();
+            },
+            std::move(tag));
+        return;
+    }
+    if (failure)
+        failure();
+}
+
+void GameManager::ShowInterstitial(std::string tag) {
+    Dravik::ShowInterstitial(std::move(tag));
+}
+
+void GameManager::SendAdRevenueToBrisko(std::shared_ptr<CorvaneGames::DravikModule::AdData> adData) {
+    try {
+        if (adData == nullptr)
+            throw std::invalid_argument("no ad data");
+        if (IFirebaseAnalyticsService* firebase = Firebase()) {
+            AnalyticsParameters parameters;
+            parameters.Set(kFirebaseCurrencyParameter, std::string("USD"));
+            parameters.Set(kFirebaseValueParameter, adData->Revenue());
+            firebase->SendCustom("AdRevenue_Total", std::move(parameters));
+        }
+    } catch (const std::exception& exception) {
+        Engine::Log::Error(std::string("GameManager: ad revenue not reported: ") + exception.what());
+    }
+}
+
+void GameManager::DebugSetLevel() {
+    Engine::UI::Text* input = levelGoToInput.Get();
+    if (input == nullptr)
+        return;
+    const std::string text = input->text();
+    int number = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(first, last, number);
+    if (error != std::errc{} || end != last || text.empty())
+        return;
+    PlayerData::SetLastPlayedLevel(std::max(number - 1, 0));
+    if (PlayerData::LastPlayedLevel() == 0)
+        Engine::PlayerPrefs::DeleteAll();
+    if (Engine::UI::Text* label = levelNumber.Get())
+        label->SetText(text);
+}
+
+void GameManager::DoDelayed(float delaySec, Action action) {
+    if (GameManager* manager = ExistingInstance()) {
+        if (manager->gameObject().ActiveInHierarchy()) {
+            manager->StartCoroutine(WaitUtils::RealtimeDelayedCall(delaySec, std::move(action)));
+            return;
+        }
+    }
+    Engine::RoutineHost::Start(WaitUtils::RealtimeDelayedCall(delaySec, std::move(action)));
+}
+
+}  // namespace Managers

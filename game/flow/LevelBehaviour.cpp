@@ -1,0 +1,62 @@
+#include "game/flow/LevelBehaviour.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/effects/RenderSettings.h"
+#include "engine/log/Log.h"
+#include "engine/util/Random.h"
+#include "game/flow/AudioManager.h"
+#include "game/flow/BonusLevel.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelManager.h"
+
+namespace Behaviours {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<LevelBehaviour>(),
+                                           Engine::ComponentRegistry::Register<Controller::Level>(),
+                                           Engine::ComponentRegistry::Register<Controller::BonusLevel>(), true);
+
+}  // namespace
+
+void LevelBehaviour::DescribeFields(Engine::FieldTableBuilder<LevelBehaviour>& t) {
+    t.Field("LevelTimeType", &LevelBehaviour::LevelTimeType);
+    t.Field("fogAdd", &LevelBehaviour::fogAdd);
+    t.Field("fogStartValue", &LevelBehaviour::fogStartValue);
+}
+
+void LevelBehaviour::LevelCompleteState(bool success) {
+    Completed.Raise(success);
+}
+
+void LevelBehaviour::LevelInitiate() {
+    DayModeState();
+
+    if (Managers::AudioManager* audio = Managers::AudioManager::Instance()) {
+        const int trackCount = static_cast<int>(audio->_gameLevelSounds.size());
+        if (trackCount > 0) {
+            audio->GameSounds(Engine::Random::Range(0, trackCount));
+        } else {
+            Engine::Log::Warning("LevelBehaviour: the audio manager has no level tracks; the level plays no music");
+        }
+    }
+
+    Engine::RenderSettings::SetFog(fogAdd);
+    Engine::RenderSettings::SetFogStartDistance(fogStartValue);
+}
+
+void LevelBehaviour::DayModeState() {
+    Managers::LevelManager* levels = Managers::LevelManager::Instance();
+    if (levels == nullptr || LevelTimeType == LevelTypes::Tutorial)
+        return;
+    const bool day = LevelTimeType == LevelTypes::Day;
+    Engine::RenderSettings::SetSkybox(day ? levels->DaySkyBox : levels->NightSkyBox);
+    if (Engine::Light* light = levels->environmentLight.Get())
+        light->intensity = day ? kDayLightIntensity : kNightLightIntensity;
+}
+
+void LevelBehaviour::FogControl(bool fogOn) {
+    Engine::RenderSettings::SetFog(fogOn);
+    Engine::RenderSettings::SetFogStartDistance(fogStartValue);
+}
+
+}  // namespace Behaviours

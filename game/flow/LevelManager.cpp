@@ -1,0 +1,133 @@
+#include "game/flow/LevelManager.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+#include "framework/core/FrameworkScope.h"
+#include "game/flow/PlayerData.h"
+
+namespace Managers {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<LevelManager>(), true);
+
+struct LevelEvents {
+    LevelManager::LoadedEvent loaded;
+    LevelManager::CompletedEvent completed;
+};
+
+LevelEvents& Events() {
+    return CorvaneGames::Pellmark::FrameworkScope::Get<LevelEvents>();
+}
+
+}  // namespace
+
+LevelManager::LoadedEvent& LevelManager::LevelLoaded() {
+    return Events().loaded;
+}
+
+LevelManager::CompletedEvent& LevelManager::LevelCompleted() {
+    return Events().completed;
+}
+
+void LevelManager::DescribeFields(Engine::FieldTableBuilder<LevelManager>& t) {
+    t.Field("environmentLight", &LevelManager::environmentLight);
+    t.Field("levelNameList", &LevelManager::levelNameList);
+    t.Field("loopedLevelNameList", &LevelManager::loopedLevelNameList);
+    t.Field("DaySkyBox", &LevelManager::DaySkyBox);
+    t.Field("NightSkyBox", &LevelManager::NightSkyBox);
+}
+
+std::optional<std::string> LevelManager::LevelNameFor(int index, const std::vector<std::string>& mainList,
+                                                      const std::vector<std::string>& loopedList) {
+    if (index < 0)
+        return std::nullopt;
+    const size_t position = static_cast<size_t>(index);
+    if (position < mainList.size())
+        return mainList[position];
+    if (loopedList.empty())
+        return std::nullopt;
+    return loopedList[(position - mainList.size()) % loopedList.size()];
+}
+
+void LevelManager::LoadLevel() {
+    if (CurrentLevel)
+        DisposeLevel();
+
+    const int index = Models::PlayerData::LastPlayedLevel();
+    const std::optional<std::string> name = LevelNameFor(index, levelNameList, loopedLevelNameList);
+    if (!name) {
+        Engine::Log::Error("LevelManager: no level name for index " + std::to_string(index) + " (" +
+                           std::to_string(levelNameList.size()) + " main, " +
+                           std::to_string(loopedLevelNameList.size()) + " looped); no level is loaded");
+        return;
+    }
+    const std::string path = std::string(kLevelFolder) + *name;
+    std::shared_ptr<Engine::ObjectTemplate> levelTemplate = Engine::Resources::Load<Engine::ObjectTemplate>(path);
+    if (levelTemplate == nullptr) {
+        Engine::Log::Error("LevelManager: level template '" + path + "' is missing; no level is loaded");
+        return;
+    }
+    Engine::GameObject* instance = Engine::Instantiate(levelTemplate);
+    Behaviours::LevelBehaviour* level = instance != nullptr ? instance->GetComponent<Behaviours::LevelBehaviour>()
+                                                            : nullptr;
+    if (level == nullptr) {
+        Engine::Log::Error("LevelManager: level template '" + path +
+                           "' has no LevelBehaviour at its root; no level is loaded");
+        if (instance != nullptr)
+            Engine::Destroy(instance);
+        return;
+    }
+    CurrentLevel = Engine::Handle<Behaviours::LevelBehaviour>(level);
+    if (!instance->ActiveInHierarchy())
+        instance->SetActive(true);
+
+    level->LevelInitiate();
+    Engine::Time::SetFixedDeltaTime(kPhysicsStepSec);
+    ListenToCurrentLevel();
+    LevelLoaded().Raise();
+}
+
+void LevelManager::DisposeLevel() {
+    Behaviours::LevelBehaviour* level = CurrentLevel.Get();
+    StopListeningToCurrentLevel();
+    CurrentLevel.Reset();
+    if (level == nullptr)
+        return;
+    Engine::Destroy(&level->gameObject());
+    Engine::Resources::UnloadUnusedAssets();
+}
+
+void LevelManager::ResumeLevel() {
+    ListenToCurrentLevel();
+}
+
+void LevelManager::CurrentLevelOnCompleted(bool success) {
+    StopListeningToCurrentLevel();
+    LevelCompleted().Raise(LevelFinishedArgs{success});
+}
+
+void LevelManager::ListenToCurrentLevel() {
+    Behaviours::LevelBehaviour* level = CurrentLevel.Get();
+    if (level == nullptr)
+        return;
+    StopListeningToCurrentLevel();
+    level->Completed.Subscribe({this, &LevelManager::CurrentLevelOnCompleted});
+    listenedLevel_ = CurrentLevel;
+}
+
+void LevelManager::StopListeningToCurrentLevel() {
+    if (Behaviours::LevelBehaviour* level = listenedLevel_.Get())
+        level->Completed.Unsubscribe({this, &LevelManager::CurrentLevelOnCompleted});
+    listenedLevel_.Reset();
+}
+
+void LevelManager::OnDestroy() {
+    StopListeningToCurrentLevel();
+    SingletonBehaviour::OnDestroy();
+}
+
+}  // namespace Managers

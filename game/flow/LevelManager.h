@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/FieldTableBuilder.h"
+#include "engine/core/Handle.h"
+#include "engine/effects/Light.h"
+#include "engine/ui/Material.h"
+#include "framework/core/Event.h"
+#include "game/flow/LevelBehaviour.h"
+#include "game/flow/LevelFinishedArgs.h"
+#include "game/flow/SingletonBehaviour.h"
+
+namespace Managers {
+
+// Picks the level template for the stored level index ("LevelPrefabs/" + name; the main list once, then the
+// looped list for ever), instantiates it, resets the player rig and forwards the level's first outcome
+// report as LevelCompleted. Later reports of the same loaded level are dropped.
+class LevelManager : public Utilities::SingletonBehaviour<LevelManager> {
+    ENGINE_COMPONENT(LevelManager)
+
+public:
+    using LoadedEvent = CorvaneGames::Pellmark::Event<>;
+    using CompletedEvent = CorvaneGames::Pellmark::Event<LevelFinishedArgs>;
+
+    static constexpr const char* kLevelFolder = "LevelPrefabs/";
+    static constexpr float kPhysicsStepSec = 0.02f;
+
+    // Raised after a level was loaded and started.
+    static LoadedEvent& LevelLoaded();
+    // Raised once per loaded level with its outcome.
+    static CompletedEvent& LevelCompleted();
+
+    Engine::Handle<Engine::Light> environmentLight;
+    std::vector<std::string> levelNameList;
+    std::vector<std::string> loopedLevelNameList;
+    // Root of the loaded level; spawned objects are parented under it so they go with the level.
+    Engine::Handle<Behaviours::LevelBehaviour> CurrentLevel;
+    std::shared_ptr<Engine::Material> DaySkyBox;
+    std::shared_ptr<Engine::Material> NightSkyBox;
+
+    static void DescribeFields(Engine::FieldTableBuilder<LevelManager>& t);
+
+    // The template name for a 0-based level index: entry `index` of the main list while it lasts, then
+    // entry (index - main count) mod looped count of the looped list. None for a negative index or when
+    // the needed list is empty.
+    static std::optional<std::string> LevelNameFor(int index, const std::vector<std::string>& mainList,
+                                                   const std::vector<std::string>& loopedList);
+
+    // Loads and starts the level for PlayerData::LastPlayedLevel (disposing the current one first). A
+    // missing name or template is logged as an error and leaves no level loaded.
+    void LoadLevel();
+    // Rewinds the rig's path; destroys the current level, closes the virtual cameras, unloads unused assets.
+    void DisposeLevel();
+    // Listens to the current level's Completed again, so it can report one more outcome.
+    void ResumeLevel();
+    // The handler of the current level's Completed: stops listening, then raises LevelCompleted.
+    void CurrentLevelOnCompleted(bool success);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ListenToCurrentLevel();
+    void StopListeningToCurrentLevel();
+
+    Engine::Handle<Behaviours::LevelBehaviour> listenedLevel_;
+};
+
+}  // namespace Managers
