@@ -1,6 +1,7 @@
 #include "engine/ui/Material.h"
 
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/log/Log.h"
@@ -92,26 +93,27 @@ bool Material::HasProperty(int id) const {
     return FindIn(floats, id) != nullptr || FindIn(textures, id) != nullptr || FindIn(colors, id) != nullptr;
 }
 
-void Material::SetFloat(std::string_view name, float value) {
-    const int id = PropertyToId(name);
-    if (MaterialFloat* p = FindIn(floats, id)) {
-        p->value = value;
-    } else {
-        floats.push_back({std::string(name), value});
-    }
-}
-
-void Material::SetFloat(int id, float value) {
-    if (MaterialFloat* p = FindIn(floats, id)) {
-        p->value = value;
+template <class P, class V>
+void Material::SetIn(std::vector<P>& list, int id, std::optional<std::string_view> name, V value) {
+    if (P* p = FindIn(list, id)) {
+        p->value = std::move(value);
         return;
     }
-    const std::string name = NameOf(id);
-    if (name.empty()) {
+    // A property set by id alone is added under the name its id was made from.
+    std::string propertyName = name ? std::string(*name) : NameOf(id);
+    if (!name && propertyName.empty()) {
         Log::Warning("Material '" + Name() + "': no property name is known for id " + std::to_string(id));
         return;
     }
-    floats.push_back({name, value});
+    list.push_back({std::move(propertyName), std::move(value)});
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+    SetIn(floats, PropertyToId(name), name, value);
+}
+
+void Material::SetFloat(int id, float value) {
+    SetIn(floats, id, std::nullopt, value);
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -124,25 +126,11 @@ float Material::GetFloat(int id) const {
 }
 
 void Material::SetTexture(std::string_view name, std::string texture) {
-    const int id = PropertyToId(name);
-    if (MaterialTexture* p = FindIn(textures, id)) {
-        p->value = std::move(texture);
-    } else {
-        textures.push_back({std::string(name), std::move(texture)});
-    }
+    SetIn(textures, PropertyToId(name), name, std::move(texture));
 }
 
 void Material::SetTexture(int id, std::string texture) {
-    if (MaterialTexture* p = FindIn(textures, id)) {
-        p->value = std::move(texture);
-        return;
-    }
-    const std::string name = NameOf(id);
-    if (name.empty()) {
-        Log::Warning("Material '" + Name() + "': no property name is known for id " + std::to_string(id));
-        return;
-    }
-    textures.push_back({name, std::move(texture)});
+    SetIn(textures, id, std::nullopt, std::move(texture));
 }
 
 const std::string& Material::GetTexture(std::string_view name) const {
@@ -155,25 +143,11 @@ const std::string& Material::GetTexture(int id) const {
 }
 
 void Material::SetColor(std::string_view name, const Color& value) {
-    const int id = PropertyToId(name);
-    if (MaterialColor* p = FindIn(colors, id)) {
-        p->value = value;
-    } else {
-        colors.push_back({std::string(name), value});
-    }
+    SetIn(colors, PropertyToId(name), name, value);
 }
 
 void Material::SetColor(int id, const Color& value) {
-    if (MaterialColor* p = FindIn(colors, id)) {
-        p->value = value;
-        return;
-    }
-    const std::string name = NameOf(id);
-    if (name.empty()) {
-        Log::Warning("Material '" + Name() + "': no property name is known for id " + std::to_string(id));
-        return;
-    }
-    colors.push_back({name, value});
+    SetIn(colors, id, std::nullopt, value);
 }
 
 Color Material::GetColor(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,9 @@ private:
     static P* FindIn(std::vector<P>& list, int id);
     template <class P>
     static const P* FindIn(const std::vector<P>& list, int id);
+    // Sets a property, adding it when missing: under `name` when given, else under the name its id was made from.
+    template <class P, class V>
+    void SetIn(std::vector<P>& list, int id, std::optional<std::string_view> name, V value);
     // The name an id was made from ("" for an id PropertyToId never made).
     static std::string NameOf(int id);
 };
