@@ -95,26 +95,17 @@ std::vector<std::shared_ptr<Tween>> TweenManager::CollectActive(const void* targ
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
-    if (target == nullptr) {
-        return 0;
-    }
-    int killed = 0;
-    ++depth_;
-    for (auto& tween : CollectActive(target, false)) {
-        if (tween->IsActive()) {
-            Guarded(*tween, [&] { tween->Kill(complete); });
-            ++killed;
-        }
-    }
-    --depth_;
-    Sweep();
-    return killed;
+    return target == nullptr ? 0 : KillMatching(target, false, complete);
 }
 
 int TweenManager::KillAll(bool complete) {
+    return KillMatching(nullptr, true, complete);
+}
+
+int TweenManager::KillMatching(const void* target, bool anyTarget, bool complete) {
     int killed = 0;
     ++depth_;
-    for (auto& tween : CollectActive(nullptr, true)) {
+    for (auto& tween : CollectActive(target, anyTarget)) {
         if (tween->IsActive()) {
             Guarded(*tween, [&] { tween->Kill(complete); });
             ++killed;

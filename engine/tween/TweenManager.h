@@ -42,6 +42,8 @@ public:
 private:
     std::vector<std::shared_ptr<Tween>> CollectActive(const void* target, bool anyTarget) const;
     void Sweep();
+    // Kills the active tweens of `target` (every target with anyTarget); returns how many.
+    int KillMatching(const void* target, bool anyTarget, bool complete);
 
     Runtime* runtime_ = nullptr;
     int hookToken_ = 0;
