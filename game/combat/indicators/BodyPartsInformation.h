@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+// One body part of the kill banner's figure: its highlight and the localization key of its text.
+struct BodyPartsInformation {
+    Engine::Handle<Engine::GameObject> bodypartsObject;
+    std::string hitInfo;
+};
