@@ -209,18 +209,11 @@ int Depth(const Transform& transform) {
     return depth;
 }
 
-struct WorldRayCallback final : btBroadphaseRayCallback {
+// A broadphase callback that hands every object it reaches to visit(const btCollisionObject&).
+template <class Base>
+struct WorldVisitCallback : Base {
     template <class F>
-    WorldRayCallback(const btVector3& from, const btVector3& to, F* f) : visit(f), call(&Invoke<F>) {
-        btVector3 dir = (to - from).normalized();
-        m_rayDirectionInverse[0] = dir[0] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[0];
-        m_rayDirectionInverse[1] = dir[1] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[1];
-        m_rayDirectionInverse[2] = dir[2] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[2];
-        m_signs[0] = m_rayDirectionInverse[0] < 0.0f;
-        m_signs[1] = m_rayDirectionInverse[1] < 0.0f;
-        m_signs[2] = m_rayDirectionInverse[2] < 0.0f;
-        m_lambda_max = dir.dot(to - from);
-    }
+    explicit WorldVisitCallback(F* f) : visit(f), call(&Invoke<F>) {}
     bool process(const btBroadphaseProxy* proxy) override {
         call(visit, *static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
@@ -233,20 +226,21 @@ struct WorldRayCallback final : btBroadphaseRayCallback {
     void (*call)(void*, const btCollisionObject&);
 };
 
-struct WorldAabbCallback final : btBroadphaseAabbCallback {
+struct WorldRayCallback final : WorldVisitCallback<btBroadphaseRayCallback> {
     template <class F>
-    explicit WorldAabbCallback(F* f) : visit(f), call(&Invoke<F>) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        call(visit, *static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return true;
+    WorldRayCallback(const btVector3& from, const btVector3& to, F* f) : WorldVisitCallback(f) {
+        btVector3 dir = (to - from).normalized();
+        m_rayDirectionInverse[0] = dir[0] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[0];
+        m_rayDirectionInverse[1] = dir[1] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[1];
+        m_rayDirectionInverse[2] = dir[2] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[2];
+        m_signs[0] = m_rayDirectionInverse[0] < 0.0f;
+        m_signs[1] = m_rayDirectionInverse[1] < 0.0f;
+        m_signs[2] = m_rayDirectionInverse[2] < 0.0f;
+        m_lambda_max = dir.dot(to - from);
     }
-    template <class F>
-    static void Invoke(void* f, const btCollisionObject& object) {
-        (*static_cast<F*>(f))(object);
-    }
-    void* visit;
-    void (*call)(void*, const btCollisionObject&);
 };
+
+using WorldAabbCallback = WorldVisitCallback<btBroadphaseAabbCallback>;
 
 // Calls visit(Collider&) for every collider of a broadphase object (a body's solid parts, or the one
 // standalone collider).
