@@ -1,6 +1,13 @@
 #include "modules/update/GriskConfig.h"
 
+#include "engine/assets/AssetRegistry.h"
+
 namespace CorvaneGames::GriskModule {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<GriskConfig>(), true);
+
+}  // namespace
 
 void GriskConfig::DescribeFields(Engine::FieldTableBuilder<GriskConfig>& t) {
     ModuleConfig::DescribeFields(t.Base<ModuleConfig>());
@@ -8,6 +15,9 @@ void GriskConfig::DescribeFields(Engine::FieldTableBuilder<GriskConfig>& t) {
     t.Field("LogFlags", &GriskConfig::logFlags);
     t.Field("forceUpdate", &GriskConfig::forceUpdate);
     t.Field("minimumVersion", &GriskConfig::minimumVersion);
+    t.Field("griskPopupPrefab", &GriskConfig::griskPopupPrefab);
+    t.Field("appStoreLink", &GriskConfig::appStoreLink);
+    t.Field("playStoreLink", &GriskConfig::playStoreLink);
 }
 
 void GriskConfig::DescribeRemoteSettings(QuellinModule::RemoteSettingTableBuilder<GriskConfig>& t) {

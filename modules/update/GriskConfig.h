@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/FieldTableBuilder.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "framework/logging/LogFlags.h"
 #include "framework/modules/ModuleConfig.h"
 #include "modules/remoteconfig/RemoteSettingTableBuilder.h"
@@ -20,6 +22,11 @@ public:
     Utilities::LogFlags logFlags = Utilities::LogFlags::Error;
     bool forceUpdate = false;
     std::string minimumVersion;
+    // Its root carries an UpdateRequiredPopup.
+    std::shared_ptr<Engine::ObjectTemplate> griskPopupPrefab;
+    // The game's page in the other platform's store, and in this platform's store.
+    std::string appStoreLink;
+    std::string playStoreLink;
 
     bool Enabled() const override { return enabled; }
     void SetEnabled(bool value) override { enabled = value; }
