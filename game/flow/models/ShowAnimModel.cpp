@@ -1,0 +1,7 @@
+#include "game/flow/models/ShowAnimModel.h"
+
+namespace Models {
+
+void ShowAnimModel::Close() {}
+
+}  // namespace Models

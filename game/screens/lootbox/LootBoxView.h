@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RichText.h"
+#include "game/flow/LootBoxBehaviour.h"
+#include "game/screens/framework/views/AnimatedView.h"
+
+namespace Views {
+
+// The loot-box popup: the filling bar with its percentage, the chest that opens, the reward's flight and
+// texts, and the claim buttons.
+class LootBoxView : public Velden::Views::AnimatedView {
+    ENGINE_COMPONENT(LootBoxView)
+
+public:
+    Engine::Handle<Engine::UI::RichText> topTextView;
+    Engine::Handle<Engine::UI::RichText> costText;
+    // Its material's "_RenderBelow" is the filled fraction.
+    Engine::Handle<Engine::UI::RawImage> uiFillMask;
+    Engine::Handle<Behaviours::LootBoxBehaviour> lootBox;
+    Engine::Handle<Engine::Transform> lootBoxImage;
+    Engine::Handle<Engine::Transform> lootBoxClosed;
+    Engine::Handle<Engine::Transform> lootBoxOpened;
+    Engine::Handle<Engine::UI::Image> thumbnail;
+    Engine::Handle<Engine::Transform> thumbnailStart;
+    Engine::Handle<Engine::Transform> thumbnailEnd;
+    Engine::Handle<Engine::GameObject> shineEffect;
+    Engine::Handle<Engine::GameObject> adButtonsContainer;
+    Engine::Handle<Engine::UI::Button> claimWithAdButton;
+    Engine::Handle<Engine::UI::Button> simpleClaimButton;
+    Engine::Handle<Engine::UI::RichText> simpleClaimButtonText;
+    Engine::Handle<Engine::GameObject> defaultButtonsContainer;
+    Engine::Handle<Engine::UI::Button> continueButton;
+
+    Engine::UI::RichText* TopTextView() const { return topTextView.Get(); }
+    Engine::UI::RichText* CostText() const { return costText.Get(); }
+    Engine::UI::RawImage* UIFillMask() const { return uiFillMask.Get(); }
+    Behaviours::LootBoxBehaviour* LootBoxBehaviour() const { return lootBox.Get(); }
+    Engine::Transform* LootBoxImage() const { return lootBoxImage.Get(); }
+    Engine::Transform* LootBoxClosed() const { return lootBoxClosed.Get(); }
+    Engine::Transform* LootBoxOpened() const { return lootBoxOpened.Get(); }
+    Engine::UI::Image* Thumbnail() const { return thumbnail.Get(); }
+    Engine::Transform* ThumbnailStart() const { return thumbnailStart.Get(); }
+    Engine::Transform* ThumbnailEnd() const { return thumbnailEnd.Get(); }
+    Engine::GameObject* ShineEffect() const { return shineEffect.Get(); }
+    Engine::GameObject* AdButtonsContainer() const { return adButtonsContainer.Get(); }
+    Engine::UI::Button* ClaimWithAdButton() const { return claimWithAdButton.Get(); }
+    Engine::UI::Button* SimpleClaimButton() const { return simpleClaimButton.Get(); }
+    Engine::UI::RichText* SimpleClaimButtonText() const { return simpleClaimButtonText.Get(); }
+    Engine::GameObject* DefaultButtonsContainer() const { return defaultButtonsContainer.Get(); }
+    Engine::UI::Button* ContinueButton() const { return continueButton.Get(); }
+};
+
+}  // namespace Views

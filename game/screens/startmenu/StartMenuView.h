@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "game/screens/framework/views/AnimatedView.h"
+
+namespace Views {
+
+// The first-session start menu.
+class StartMenuView : public Velden::Views::AnimatedView {
+    ENGINE_COMPONENT(StartMenuView)
+
+public:
+    Engine::Handle<Engine::UI::Button> tapToPlayButton;
+    Engine::Handle<Engine::UI::Button> dailyRewardButton;
+    Engine::Handle<Engine::UI::Button> shopButton;
+
+    Engine::UI::Button* TapToPlayButton() const { return tapToPlayButton.Get(); }
+    Engine::UI::Button* DailyRewardButton() const { return dailyRewardButton.Get(); }
+    Engine::UI::Button* ShopButton() const { return shopButton.Get(); }
+};
+
+}  // namespace Views

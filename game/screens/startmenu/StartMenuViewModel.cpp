@@ -1,0 +1,39 @@
+#include "game/screens/startmenu/StartMenuViewModel.h"
+
+namespace ViewModels {
+
+void StartMenuViewModel::Bind() {
+    Views::StartMenuView* view = View();
+    Models::StartMenuModel* model = Model();
+    if (view == nullptr || model == nullptr) {
+        return;
+    }
+    if (auto* shop = view->ShopButton()) {
+        shop->onClick.AddListener(model, &Models::StartMenuModel::OpenShop);
+    }
+    if (auto* daily = view->DailyRewardButton()) {
+        daily->onClick.AddListener(model, &Models::StartMenuModel::OpenDailyReward);
+    }
+    if (auto* play = view->TapToPlayButton()) {
+        play->onClick.AddListener(model, &Models::StartMenuModel::Close);
+    }
+}
+
+void StartMenuViewModel::Unbind() {
+    Views::StartMenuView* view = View();
+    Models::StartMenuModel* model = Model();
+    if (view == nullptr || model == nullptr) {
+        return;
+    }
+    if (auto* shop = view->ShopButton()) {
+        shop->onClick.RemoveListener(model, &Models::StartMenuModel::OpenShop);
+    }
+    if (auto* daily = view->DailyRewardButton()) {
+        daily->onClick.RemoveListener(model, &Models::StartMenuModel::OpenDailyReward);
+    }
+    if (auto* play = view->TapToPlayButton()) {
+        play->onClick.RemoveListener(model, &Models::StartMenuModel::Close);
+    }
+}
+
+}  // namespace ViewModels
