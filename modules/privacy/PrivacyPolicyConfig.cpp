@@ -1,0 +1,25 @@
+#include "modules/privacy/PrivacyPolicyConfig.h"
+
+#include "engine/assets/AssetRegistry.h"
+
+namespace CorvaneGames::PrivacyPolicyPopup {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<PrivacyPolicyConfig>(), true);
+
+}  // namespace
+
+void PrivacyPolicyConfig::DescribeFields(Engine::FieldTableBuilder<PrivacyPolicyConfig>& t) {
+    ModuleConfig::DescribeFields(t.Base<ModuleConfig>());
+    t.Field("Enabled", &PrivacyPolicyConfig::enabled);
+    t.Field("LogFlags", &PrivacyPolicyConfig::logFlags);
+    t.Field("requestTimeout", &PrivacyPolicyConfig::requestTimeout);
+    t.Field("portraitPrefab", &PrivacyPolicyConfig::portraitPrefab);
+    t.Field("wideScreenPrefab", &PrivacyPolicyConfig::wideScreenPrefab);
+    t.Field("privacyPolicyUrl", &PrivacyPolicyConfig::privacyPolicyUrl);
+    t.Field("termsAndConditionsUrl", &PrivacyPolicyConfig::termsAndConditionsUrl);
+    t.Field("privacyPolicyText", &PrivacyPolicyConfig::privacyPolicyText);
+    t.Field("termsAndConditions", &PrivacyPolicyConfig::termsAndConditions);
+}
+
+}  // namespace CorvaneGames::PrivacyPolicyPopup
