@@ -30,6 +30,9 @@ public:
     Subject<bool> DamageEffect{false};
     Subject<std::string> VisionText{std::string()};
 
+    // The top bar screen's model, reached through the screen registry; none before the screens exist.
+    static TopBarModel* Find();
+
     // Opens the settings popup (no callback).
     void OpenSettingsPopup();
     // The coin counter's button only folds the coin panel in and out.

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 #include "framework/observables/Subject.h"
+#include "game/flow/economy/LootBoxManager.h"
 
 namespace ViewModels {
 class VictoryViewModel;
@@ -57,6 +58,11 @@ public:
     static Engine::Routine DoDelayed(float delaySec, Action callback);
 
     ViewModels::VictoryViewModel* ViewModel() const;
+
+    // How a win that filled a loot box hands over to the loot-box popup (the game manager's loot-box step:
+    // close this popup, then open the loot-box one). Set by the game flow; while it is unset such a win goes
+    // on to the next level like any other, with a logged error.
+    static std::function<void(const Managers::LootBoxProgress&)>& LootBoxHandOver();
 
 private:
     void StartDelayed(float delaySec, Action callback);
