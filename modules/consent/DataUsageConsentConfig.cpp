@@ -1,10 +1,14 @@
 #include "modules/consent/DataUsageConsentConfig.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "modules/consent/DetailedConsentView.h"
 
 namespace CorvaneGames::DataUsageConsent {
 namespace {
 
+// The prompt template names the view; it loads with this configuration.
+[[maybe_unused]] const bool kViewRegistered = (Engine::ComponentRegistry::Register<DetailedConsentView>(), true);
 [[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<DataUsageConsentConfig>(), true);
 
 }  // namespace

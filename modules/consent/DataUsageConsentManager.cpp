@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
@@ -18,9 +17,6 @@
 
 namespace CorvaneGames::DataUsageConsent {
 namespace {
-
-// The prompt templates name the view; the configuration's template loads with the configuration.
-[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<DetailedConsentView>(), true);
 
 Pellmark::TimeoutManager::TimeoutCallback TimeoutHandler(DataUsageConsentManager* manager,
                                                          void (DataUsageConsentManager::*method)()) {

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <utility>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
@@ -16,10 +15,6 @@
 
 namespace CorvaneGames::PrivacyPolicyPopup {
 namespace {
-
-// The popup templates name these components; they load with the configuration.
-[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<MarkdownText>(),
-                                           Engine::ComponentRegistry::Register<PrivacyPolicyView>(), true);
 
 bool IsBlank(const std::string& text) {
     for (char c : text) {

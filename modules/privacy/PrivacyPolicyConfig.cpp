@@ -1,10 +1,16 @@
 #include "modules/privacy/PrivacyPolicyConfig.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "modules/privacy/MarkdownText.h"
+#include "modules/privacy/PrivacyPolicyView.h"
 
 namespace CorvaneGames::PrivacyPolicyPopup {
 namespace {
 
+// The popup templates name these components; they load with this configuration.
+[[maybe_unused]] const bool kViewsRegistered = (Engine::ComponentRegistry::Register<MarkdownText>(),
+                                                Engine::ComponentRegistry::Register<PrivacyPolicyView>(), true);
 [[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<PrivacyPolicyConfig>(), true);
 
 }  // namespace

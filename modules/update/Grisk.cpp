@@ -1,6 +1,5 @@
 #include "modules/update/Grisk.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -10,13 +9,6 @@
 #include "modules/update/UpdateRequiredPopup.h"
 
 namespace CorvaneGames::GriskModule {
-namespace {
-
-// The popup template names the popup component; it loads with the configuration.
-[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<UpdateRequiredPopup>(), true);
-
-}  // namespace
-
 bool Grisk::IsUpdateRequired(const std::string& minimumVersion, const std::string& applicationVersion) {
     using Pellmark::GameUtilities::VersionNumber;
     const std::optional<VersionNumber> minimum = VersionNumber::Parse(minimumVersion);

@@ -1,10 +1,14 @@
 #include "modules/update/GriskConfig.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "modules/update/UpdateRequiredPopup.h"
 
 namespace CorvaneGames::GriskModule {
 namespace {
 
+// The popup template names the popup component; it loads with this configuration.
+[[maybe_unused]] const bool kPopupRegistered = (Engine::ComponentRegistry::Register<UpdateRequiredPopup>(), true);
 [[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<GriskConfig>(), true);
 
 }  // namespace
