@@ -22,6 +22,7 @@ class PopupModuleFixture : public Pellmark::Testing::FrameworkTestFixture {
 protected:
     // Copies assets/UI/Modules/*.json of the project into the test's assets.
     void CopyShippedPopups() {
+        results_.clear();
         const std::filesystem::path folder = std::filesystem::path(QUIVER_SOURCE_DIR) / "assets/UI/Modules";
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().extension() != ".json") continue;
