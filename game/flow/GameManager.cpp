@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -20,6 +21,9 @@
 #include "game/flow/PlayerData.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/WaitUtils.h"
+#include "game/flow/economy/InventoryManager.h"
+#include "game/flow/economy/LootBoxManager.h"
+#include "game/flow/economy/ShopManager.h"
 #include "modules/ads/AdData.h"
 #include "modules/ads/Dravik.h"
 #include "modules/analytics/Brisko.h"
@@ -119,6 +123,15 @@ void GameManager::InitializeGame() {
         Paused.Subscribe({this, &GameManager::OnPauseStateChanged});
     subscribed_ = true;
 
+    if (InventoryManager* inventory = InventoryManager::Instance())
+        inventory->OldCoinsToFendrel();
+    if (ShopManager* shop = ShopManager::Instance()) {
+        try {
+            shop->Initialize();
+        } catch (const std::exception& exception) {
+            Engine::Log::Error(std::string(exception.what()) + " ShopInitializeNFCrash");
+        }
+    }
     if (ui != nullptr)
         ui->InitializeUi();
 
@@ -215,6 +228,11 @@ void GameManager::OnLevelCompleted(LevelFinishedArgs args) {
             firebase->SendLevelEnd(std::to_string(levelNumber), true);
         CustomSetEvents("COMPLETE");
         PlayerData::SetLastPlayedLevel(index + 1);
+        if (LootBoxManager* lootBoxes = LootBoxManager::Instance()) {
+            const LootBoxProgress progress = lootBoxes->GetLootBoxProgress(index + 1);
+            if (progress.box != nullptr && std::abs(progress.to - 1.0f) < 0.01f)
+                progress.box->Collect();
+        }
         WinGame();
         LockItem();
     } else {
@@ -255,7 +273,60 @@ void GameManager::DefeatGame() {
         Engine::Log::Error("GameManager: no UIManager; the defeat popup cannot open");
 }
 
-void GameManager::LockItem() {}
+void GameManager::LockItem() {
+    ShopManager* shop = ShopManager::Instance();
+    if (shop == nullptr)
+        return;
+    const int index = PlayerData::LastPlayedLevel();
+    struct Step {
+        Models::ShopItemCategory category;
+        int (*count)();
+        void (*setCount)(int);
+        std::vector<Models::LockShopItemwAdsModel> ShopManager::*chain;
+    };
+    const Step steps[] = {
+        {Models::ShopItemCategory::Bow, &PlayerData::WeaponUnlockedCount, &PlayerData::SetWeaponUnlockedCount,
+         &ShopManager::weaponLockedItemList},
+        {Models::ShopItemCategory::Armor, &PlayerData::ArmorUnlockedCount, &PlayerData::SetArmorUnlockedCount,
+         &ShopManager::armorLockedItemList},
+        {Models::ShopItemCategory::Arrow, &PlayerData::ArrowUnlockedCount, &PlayerData::SetArrowUnlockedCount,
+         &ShopManager::arrowLockedItemList},
+    };
+    for (const Step& step : steps) {
+        const auto entry = std::find_if(shop->shopEntries.begin(), shop->shopEntries.end(),
+                                        [&step, index](const Models::ShopEntry& candidate) {
+                                            return candidate.value.category == step.category &&
+                                                   candidate.value.showLevelId == index;
+                                        });
+        if (entry == shop->shopEntries.end())
+            continue;
+        step.setCount(step.count() + 1);
+        const std::string itemId = entry->value.item != nullptr ? entry->value.item->Id() : entry->key;
+        std::vector<Models::LockShopItemwAdsModel>& chain = shop->*step.chain;
+        const auto lockItem = std::find_if(chain.begin(), chain.end(), [&itemId](const Models::LockShopItemwAdsModel& item) {
+            return item.itemId == itemId;
+        });
+        NextlockedItem(lockItem != chain.end() ? &*lockItem : nullptr, chain);
+        return;
+    }
+}
+
+void GameManager::NextlockedItem(Models::LockShopItemwAdsModel* lockitem,
+                                 std::vector<Models::LockShopItemwAdsModel>& list) {
+    if (lockitem == nullptr)
+        return;
+    lockitem->isUnlockable = false;
+    lockitem->isUnlocked = true;
+    const std::string itemId = lockitem->itemId;
+    const auto found = std::find_if(list.begin(), list.end(), [&itemId](const Models::LockShopItemwAdsModel& item) {
+        return item.itemId == itemId;
+    });
+    if (found == list.end())
+        return;
+    const size_t next = static_cast<size_t>(found - list.begin()) + 1;
+    if (next < list.size())
+        list[next].isUnlockable = true;
+}
 
 void GameManager::TransitionToNextLevel(bool /*mapButton*/) {}
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "framework/observables/Subject.h"
 #include "game/flow/LevelFinishedArgs.h"
 #include "game/flow/SingletonBehaviour.h"
+#include "game/flow/economy/LockShopItemwAdsModel.h"
 
 namespace CorvaneGames::DravikModule {
 class AdData;
@@ -72,6 +74,8 @@ public:
     void DefeatGame();
     // The ad-unlock chain step of the level just won.
     void LockItem();
+    // Marks the step unlocked and makes the next step of its chain the unlockable one (none: nothing).
+    void NextlockedItem(Models::LockShopItemwAdsModel* lockitem, std::vector<Models::LockShopItemwAdsModel>& list);
 
     // Transitions and retry.
     void TransitionToNextLevel(bool mapButton);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "framework/core/FrameworkScope.h"
+#include "game/flow/ListExtensions.h"
 #include "game/flow/PlayerData.h"
 
 namespace Managers {
@@ -43,14 +44,8 @@ void LevelManager::DescribeFields(Engine::FieldTableBuilder<LevelManager>& t) {
 
 std::optional<std::string> LevelManager::LevelNameFor(int index, const std::vector<std::string>& mainList,
                                                       const std::vector<std::string>& loopedList) {
-    if (index < 0)
-        return std::nullopt;
-    const size_t position = static_cast<size_t>(index);
-    if (position < mainList.size())
-        return mainList[position];
-    if (loopedList.empty())
-        return std::nullopt;
-    return loopedList[(position - mainList.size()) % loopedList.size()];
+    const std::string* name = ListExtensions::GetLooped(mainList, loopedList, index);
+    return name != nullptr ? std::optional<std::string>(*name) : std::nullopt;
 }
 
 void LevelManager::LoadLevel() {

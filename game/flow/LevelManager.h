@@ -45,8 +45,8 @@ public:
     static void DescribeFields(Engine::FieldTableBuilder<LevelManager>& t);
 
     // The template name for a 0-based level index: entry `index` of the main list while it lasts, then
-    // entry (index - main count) mod looped count of the looped list. None for a negative index or when
-    // the needed list is empty.
+    // entry (index - main count) mod looped count of the looped list (ListExtensions::GetLooped). None for
+    // a negative index or an empty main list.
     static std::optional<std::string> LevelNameFor(int index, const std::vector<std::string>& mainList,
                                                    const std::vector<std::string>& loopedList);
 
