@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/localization/LocalizedStringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/screens/framework/views/AnimatedView.h"
@@ -10,7 +11,7 @@
 namespace Views {
 
 // The missions popup: three missions, each with a plain and a rewarded-video claim, progress, goal and the
-// coins of its current step. m_StringTable names the localized table the labels come from.
+// coins of its current step. m_StringTable is the localized table the labels come from.
 class MissionView : public Velden::Views::AnimatedView {
     ENGINE_COMPONENT(MissionView)
 
@@ -31,7 +32,7 @@ public:
     Engine::Handle<Engine::UI::Text> rewardDeadValue;
     Engine::Handle<Engine::UI::Text> rewardHeadValue;
     Engine::Handle<Engine::UI::Text> rewardExplosionValue;
-    std::string m_StringTable;
+    Engine::LocalizedStringTable m_StringTable;
 
     Engine::UI::Button* CloseButton() const { return closeButton.Get(); }
     Engine::UI::Button* DeadButton() const { return deadButton.Get(); }
@@ -49,7 +50,7 @@ public:
     Engine::UI::Text* RewardDeadValue() const { return rewardDeadValue.Get(); }
     Engine::UI::Text* RewardHeadValue() const { return rewardHeadValue.Get(); }
     Engine::UI::Text* RewardExplosionValue() const { return rewardExplosionValue.Get(); }
-    const std::string& MStringTable() const { return m_StringTable; }
+    Engine::LocalizedStringTable& MStringTable() { return m_StringTable; }
 };
 
 }  // namespace Views
