@@ -20,6 +20,7 @@
 #include "framework/runtime/LoadTimeEntries.h"
 #include "framework/runtime/MainThreadDispatcher.h"
 #include "modules/ads/DravikTime.h"
+#include "modules/ads/DravikUtility.h"
 #include "modules/ads/NullReferenceException.h"
 #include "modules/remoteconfig/Quellin.h"
 
@@ -436,14 +437,23 @@ void RegisterEvents(MediationService& service) {
     in.AppOpenClosed.Subscribe(Handler([] { OnAppOpenClosed(); }));
     in.AppOpenLoadedStatusChanged.Subscribe(Handler([] { Events().AppOpenLoadedStatusChanged.Raise(); }));
 
-    // The revenue and ad-event reports hang on these three; the loaded record has no facade event.
-    in.AdDataInitialized.Subscribe(Handler<std::shared_ptr<AdData>>([](std::shared_ptr<AdData>) {}));
+    // The revenue and ad-event reports hang on these three; the loaded record has no facade event. A
+    // service that raises one without its record gets the facade event only.
+    in.AdDataInitialized.Subscribe(Handler<std::shared_ptr<AdData>>([](std::shared_ptr<AdData> data) {
+        if (data != nullptr)
+            DravikUtility::SendAdData(*data);
+    }));
     in.AdErrorDataInitialized.Subscribe(Handler<std::shared_ptr<AdData>, std::shared_ptr<AdErrorData>>(
         [](std::shared_ptr<AdData> data, std::shared_ptr<AdErrorData> error) {
-            Facade().adErrorDataObtained.Raise(std::move(data), std::move(error));
+            Facade().adErrorDataObtained.Raise(data, error);
+            if (data != nullptr && error != nullptr)
+                DravikUtility::SendAdErrorData(*data, *error);
         }));
-    in.RevenueDataObtained.Subscribe(Handler<std::shared_ptr<AdData>>(
-        [](std::shared_ptr<AdData> data) { Facade().adDataObtained.Raise(std::move(data)); }));
+    in.RevenueDataObtained.Subscribe(Handler<std::shared_ptr<AdData>>([](std::shared_ptr<AdData> data) {
+        Facade().adDataObtained.Raise(data);
+        if (data != nullptr)
+            DravikUtility::ProcessAndSendRevenueData(*data);
+    }));
 }
 
 // The advertising id may come back on another thread: there it only sets the atomic flag and queues its
