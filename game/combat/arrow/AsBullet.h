@@ -116,5 +116,4 @@ private:
     bool Ignored(const std::string& tag) const;
     bool IsAlly(const std::string& tag) const;
 
-    bool removalScheduled_ = false;
 };

@@ -2,11 +2,13 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 namespace Engine {
+class ObjectTemplate;
 class Behaviour;
 class GameObject;
 }  // namespace Engine
@@ -60,6 +62,8 @@ struct CombatHooks {
     std::function<Engine::GameObject*()> characterControl;
     // Player rig: the level's enemy controller object, parent of the dead bodies.
     std::function<Engine::GameObject*()> enemyControllerObject;
+    // Player rig: the enemies' projectile template.
+    std::function<std::shared_ptr<Engine::ObjectTemplate>()> enemyBulletTemplate;
     // Bow: arrows left in the clip.
     std::function<int()> gunClip;
     // Game manager: a restart is under way.

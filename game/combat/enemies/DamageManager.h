@@ -82,4 +82,6 @@ private:
     void CollectRagdollBodies();
     void OnArmouredHit(const Engine::RagdollHitReaction& reaction);
     void ArmouredTimeEnd();
+
+    bool deathCounted_ = false;
 };

@@ -1,0 +1,90 @@
+#include "game/combat/hits/Hit_Box.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/util/Random.h"
+#include "game/combat/arrow/AsBullet.h"
+#include "game/combat/arrow/CombatHooks.h"
+#include "game/combat/arrow/CombatScene.h"
+#include "game/combat/enemies/DamageManager.h"
+#include "game/flow/HitObjectManager.h"
+#include "game/flow/VibrationManager.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Hit_Box>(), true);
+}
+
+void Hit_Box::DescribeFields(Engine::FieldTableBuilder<Hit_Box>& t) {
+    AsBulletHiter::DescribeFields(t.Base<AsBulletHiter>());
+    t.Field("DamageMult", &Hit_Box::DamageMult);
+    t.Field("damageManage", &Hit_Box::damageManage);
+    t.Field("_objectType", &Hit_Box::_objectType);
+    t.Field("fragmentation", &Hit_Box::fragmentation);
+}
+
+void Hit_Box::Start() {
+    Engine::GameObject* root = RootObject ? RootObject.Get() : &gameObject();
+    if (!damageManage) damageManage = Engine::Handle<DamageManager>(root->GetComponent<DamageManager>());
+}
+
+void Hit_Box::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {
+    if (DamageManager* damageManager = damageManage.Get()) {
+        damageManager->ApplyDamage(static_cast<int>(DamageMult * static_cast<float>(bullet.Damage)),
+                                   bullet.transform().forward() * static_cast<float>(bullet.HitForce), &gameObject(),
+                                   glm::length(bullet.pointShoot - hit.point));
+    }
+    if (Managers::HitObjectManager* effects = Managers::HitObjectManager::Instance()) {
+        const auto sounds = effects->ObjectTypeSoundSelect(_objectType);
+        if (!sounds.empty())
+            AddHitBoxAudio(hit.point, sounds[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(sounds.size())))]);
+        const auto fxList = effects->ObjectTypeFx(_objectType);
+        if (!fxList.empty()) {
+            const auto& fx = fxList[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(fxList.size())))];
+            if (fx) {
+                Engine::GameObject* hitObject = HitObject(hit);
+                Engine::GameObject* copy = Engine::Instantiate(
+                    fx, hit.point, hitObject != nullptr ? hitObject->transform().rotation() : glm::quat(1, 0, 0, 0));
+                if (copy != nullptr) {
+                    copy->transform().LookAt(hit.point + hit.normal);
+                    if (ParticleSticky) {
+                        copy->transform().SetParent(&transform(), true);
+                        copy->SetName("FX");
+                    }
+                    Engine::Destroy(copy, ParticleLifeTime);
+                }
+            }
+        }
+    }
+    ArrowHit(hit, bullet, nullptr);
+    if (fragmentation) {
+        Break();
+        bullet.gameObject().SetActive(false);
+    }
+}
+
+void Hit_Box::Break() {
+    const std::vector<Engine::Collider*> found = Engine::Physics::OverlapSphere(transform().position(), kBreakRadius);
+    std::vector<Engine::Handle<Engine::Collider>> colliders(found.begin(), found.end());
+    CombatScene::MoveUnderLevel(gameObject());
+    for (const auto& handle : colliders) {
+        Engine::Collider* collider = handle.Get();
+        if (collider == nullptr) continue;
+        Engine::Rigidbody* body = collider->attachedRigidbody();
+        if (body == nullptr || !collider->gameObject().CompareTag("Fragment")) continue;
+        if (auto* own = gameObject().GetComponent<Engine::Collider>()) own->SetIsTrigger(true);
+        collider->SetIsTrigger(false);
+        CombatScene::MoveUnderLevel(body->gameObject());
+        body->SetIsKinematic(false);
+        body->AddExplosionForce(15.0f, glm::vec3(0.0f), kBreakRadius, 100.0f);
+    }
+    CombatHooks& hooks = CombatHooks::Get();
+    if (hooks.addCoin) hooks.addCoin(kBreakCoins);
+    if (hooks.setTopBarMoney) hooks.setTopBarMoney(hooks.getCoin ? hooks.getCoin() : 0);
+    if (hooks.addCoinsHouse) hooks.addCoinsHouse(10, &gameObject());
+    Managers::VibrationManager::Haptic(CorvaneGames::VibrationModule::VibrationType::Medium);
+}
