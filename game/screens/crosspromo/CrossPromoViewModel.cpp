@@ -1,1 +1,32 @@
 #include "game/screens/crosspromo/CrossPromoViewModel.h"
+
+namespace ViewModels {
+
+void CrossPromoViewModel::InitializeCrossPromo() {
+    Models::CrossPromoModel* model = Model();
+    if (model == nullptr) {
+        return;
+    }
+    model->Initialize();
+    StartCoroutine(model->LargeCrossPromoCloseButtonActive());
+}
+
+void CrossPromoViewModel::SmallMapButtonAction() {
+    if (Models::CrossPromoModel* model = Model()) {
+        model->SmallMapPromoClickAction();
+    }
+}
+
+void CrossPromoViewModel::SmallWinButtonAction() {
+    if (Models::CrossPromoModel* model = Model()) {
+        model->SmallWinPromoClickAction();
+    }
+}
+
+void CrossPromoViewModel::LargeWinButtonAction() {
+    if (Models::CrossPromoModel* model = Model()) {
+        model->LargeWinPromoClickAction();
+    }
+}
+
+}  // namespace ViewModels
