@@ -1,10 +1,32 @@
 #include "framework/gameutilities/GameConfig.h"
 
+#include <memory>
+
+#include "framework/core/FrameworkScope.h"
+#include "framework/modules/QZUtility.h"
+
 namespace CorvaneGames::Pellmark::GameUtilities {
+
+namespace {
+
+struct LoadedConfig {
+    std::shared_ptr<GameConfig> config;
+};
+
+}  // namespace
+
+GameConfig* GameConfig::Load() {
+    LoadedConfig& loaded = FrameworkScope::Get<LoadedConfig>();
+    if (!loaded.config) loaded.config = QZUtility::LoadConfig<GameConfig>();
+    return loaded.config.get();
+}
 
 void GameConfig::DescribeFields(Engine::FieldTableBuilder<GameConfig>& t) {
     t.Field("_logFlags", &GameConfig::_logFlags);
     t.Field("OverrideLogFlagsToAllOnDebugMode", &GameConfig::OverrideLogFlagsToAllOnDebugMode);
+    t.Field("DataType", &GameConfig::DataType);
+    t.Field("AutoSave", &GameConfig::AutoSave);
+    t.Field("DisableAutoLoadNextSceneOnDebug", &GameConfig::DisableAutoLoadNextSceneOnDebug);
     t.Field("sceneId", &GameConfig::sceneId);
     t.Field("OpenDebugMenuOnTestDevices", &GameConfig::OpenDebugMenuOnTestDevices);
     t.Field("TestDeviceIds", &GameConfig::TestDeviceIds);

@@ -6,9 +6,14 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/FieldTableBuilder.h"
+#include "engine/assets/EnumTraits.h"
 #include "framework/logging/LogFlags.h"
 
 namespace CorvaneGames::Pellmark::GameUtilities {
+
+// Where the player-data store keeps its values: under a preferences key, or in a file of the persistent
+// data folder.
+enum class DataType { Preferences = 0, PersistentData = 1 };
 
 // The framework's game configuration, "Config/GameConfig". Its remote settings take effect only once the
 // start-up sequencer has registered it with the remote-configuration module.
@@ -18,9 +23,17 @@ class GameConfig : public Engine::Asset {
 public:
     Utilities::LogFlags _logFlags = Utilities::LogFlags::Error;
     bool OverrideLogFlagsToAllOnDebugMode = true;
+    GameUtilities::DataType DataType = GameUtilities::DataType::Preferences;  // the player-data store's kind
+    bool AutoSave = false;                      // the player-data store writes on every change
+    bool DisableAutoLoadNextSceneOnDebug = false;  // read by no code
     int32_t sceneId = 1;  // build index of the game scene
     bool OpenDebugMenuOnTestDevices = false;
     std::vector<std::string> TestDeviceIds;  // advertising ids of test devices
+
+    Utilities::LogFlags LogFlags() const { return _logFlags; }
+
+    // The shared asset, loaded on first use ("Config/GameConfig"); nullptr when it is missing.
+    static GameConfig* Load();
 
     static void DescribeFields(Engine::FieldTableBuilder<GameConfig>& t);
 
@@ -38,3 +51,9 @@ public:
 };
 
 }  // namespace CorvaneGames::Pellmark::GameUtilities
+
+template <>
+struct Engine::EnumTraits<CorvaneGames::Pellmark::GameUtilities::DataType> {
+    using E = CorvaneGames::Pellmark::GameUtilities::DataType;
+    static constexpr EnumEntry<E> kEntries[] = {{E::Preferences, "Preferences"}, {E::PersistentData, "PersistentData"}};
+};
