@@ -19,6 +19,7 @@
 namespace Engine {
 class CameraBrain;
 }
+class CameraBlendRelay;
 
 // Decides which view the player sees (start-menu orbit, third-person, cover stop, first-person aim, the two
 // arrow chases, the dead enemy), eases the aim view's field of view, runs the kill slow motion's recovery,
@@ -42,6 +43,9 @@ public:
     Engine::Handle<Engine::VirtualCamera> EnemyShowDead;
     // The crosshair control; the first one in the scene when unset.
     Engine::Handle<Engine::AimReticle> aimReticle;
+    // The scene's blend relay: Closed listens to its blend-to-complete event (the first relay in the scene
+    // when unset). Without that binding no shot can be fired.
+    Engine::Handle<CameraBlendRelay> blendRelay;
     bool followEnd = false;
     float _bulletSpeed = 0.0f;
     bool SlowMotion = false;
@@ -80,7 +84,9 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     Engine::CameraBrain* Brain() const;
@@ -88,5 +94,9 @@ private:
     static void SetView(const Engine::Handle<Engine::FreeLookCamera>& camera, bool on);
     // The rig's arrows are gone while enemies remain: the level is lost.
     static void OutOfArrowsCheck();
-    void ShowCoverStopTargets();
+    void SlowEnemies(float followerSpeed);
+    static void EnemyFollowersToSpeed(float speed);
+    void OnBlendToComplete(Engine::VirtualCamera* to);
+    Engine::Handle<CameraBlendRelay> boundRelay_;
+    int relayToken_ = 0;
 };

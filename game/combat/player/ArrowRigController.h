@@ -8,6 +8,7 @@
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/FieldTableBuilder.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -16,6 +17,7 @@
 #include "framework/core/Callback.h"
 #include "framework/core/Event.h"
 #include "framework/singletons/SingletonBehaviour.h"
+#include "game/combat/arrow/ArrowType.h"
 
 class Gun;
 
@@ -35,8 +37,8 @@ public:
     static ChinDrawEventType& ChinDraw();
 
     bool chinDone = false;
-    // The arrow model for each arrow kind (keyed by the kind's value).
-    std::map<int, Engine::Handle<Engine::GameObject>> currentArrow;
+    // The arrow model for each arrow kind.
+    std::map<ArrowType, Engine::Handle<Engine::GameObject>> currentArrow;
     Engine::Handle<Engine::Transform> DrawTarget;
     Engine::Handle<Engine::Transform> AimTarget;
     Engine::Handle<Engine::Animator> BowAnimation;
@@ -63,6 +65,9 @@ public:
     void ShotIsNotReady();
     Engine::Routine FakeUpdate();
     Engine::Routine ArrowDrawVibration();
+
+    // The arrow kind an arrow template is made of (its AsBullet's arrowType; the default kind without one).
+    static ArrowType ArrowTypeOf(const Engine::ObjectTemplate* bulletTemplate);
 
 private:
     static bool AnyPopupActive();

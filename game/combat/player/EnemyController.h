@@ -22,4 +22,5 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 };

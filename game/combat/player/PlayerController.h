@@ -27,6 +27,11 @@ class AudioManager;
 namespace Engine {
 class AudioSource;
 }
+namespace Models {
+class ArmorItem;
+class ArrowItem;
+class WeaponItem;
+}  // namespace Models
 class PathController;
 class WPController;
 
@@ -91,6 +96,11 @@ public:
     void DeadAnimEvent();
     // Dresses the character from the selected bow, armour and arrow.
     void InitializePlayer();
+    // The selected items; a blank or wrong-page selection is repaired to the shop's default first. None when
+    // the inventory has no such item.
+    std::shared_ptr<Models::WeaponItem> GetSelectedBow(int itemType = 0);
+    std::shared_ptr<Models::ArmorItem> GetSelectedArmor(int itemType = 0);
+    std::shared_ptr<Models::ArrowItem> GetSelectedArrow();
     void FirstSessionControl();
 
     // The rig's footstep source (on its own object), or none.

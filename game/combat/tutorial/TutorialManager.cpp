@@ -1,0 +1,37 @@
+#include "game/combat/tutorial/TutorialManager.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/log/Log.h"
+#include "game/combat/tutorial/TutorialBaseBehaviour.h"
+#include "game/flow/PlayerData.h"
+#include "game/flow/UIManager.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<TutorialManager>(), true);
+}
+
+void TutorialManager::DescribeFields(Engine::FieldTableBuilder<TutorialManager>& t) { (void)t; }
+
+void TutorialManager::Initialize() {
+    if (!Models::PlayerData::DidKestanTutorial() && !tutorials.empty())
+        OnLevelLoadedTutorial();
+}
+
+void TutorialManager::OnLevelLoadedTutorial() {
+    auto found = tutorials.find(Models::PlayerData::LastPlayedLevel());
+    if (found == tutorials.end() || !found->second)
+        return;
+    Managers::UIManager* ui = Managers::UIManager::ExistingInstance();
+    if (ui == nullptr)
+        ui = Engine::FindObjectOfType<Managers::UIManager>();
+    Engine::Transform* panel = ui != nullptr && ui->InGamePanel ? &ui->InGamePanel->transform() : nullptr;
+    Engine::GameObject* overlay = Engine::Instantiate(found->second, panel);
+    if (overlay == nullptr) {
+        Engine::Log::Error("TutorialManager: the overlay of level " + std::to_string(found->first) +
+                           " could not be created");
+        return;
+    }
+    if (auto* tutorial = overlay->GetComponentInChildren<TutorialBaseBehaviour>(true))
+        tutorial->Initialize();
+}
