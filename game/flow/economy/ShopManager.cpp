@@ -100,14 +100,17 @@ void ShopManager::EnsureEntries() {
         return;
     entriesBuilt_ = true;
     entries_.clear();
-    for (const Models::ShopEntry& entry : shopEntries) {
+    // The entries handed out are the catalogue's own records (shopEntries is not resized after this), so a
+    // change made through any list or search shows in the catalogue too. They live as long as the manager.
+    anchor_ = std::make_shared<int>(0);
+    for (Models::ShopEntry& entry : shopEntries) {
         bool repeated = false;
         for (const auto& known : entries_) repeated = repeated || known.first == entry.key;
         if (repeated) {
             Engine::Log::Warning("[Shop Manager] the catalogue lists \"" + entry.key + "\" twice; the first entry stands");
             continue;
         }
-        entries_.emplace_back(entry.key, std::make_shared<ShopItemModel>(entry.value));
+        entries_.emplace_back(entry.key, EntryPtr(anchor_, &entry.value));
     }
 }
 

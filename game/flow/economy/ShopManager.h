@@ -30,8 +30,9 @@ public:
 // on the very first start, grants and equips the default bow, armour and arrow.
 //
 // The catalogue is the editor data below; a manager that wakes with no entries takes the defaults and the
-// entries of the shipped catalogue asset "Shop/ShopCatalogue". Every entry is held once, so the lists, the
-// searches and Find hand out the same entry objects.
+// entries of the shipped catalogue asset "Shop/ShopCatalogue". The lists, the searches and Find hand out
+// the catalogue's own entry records (valid while the manager lives), so their run-time changes are seen
+// everywhere, shopEntries included.
 class ShopManager : public Utilities::SingletonBehaviour<ShopManager> {
     ENGINE_COMPONENT(ShopManager)
 
@@ -94,8 +95,8 @@ public:
     // Equips: stores the selection (and for a bow its stability, damage and ammo).
     void SetSelected(Models::ShopItemCategory category, const std::string& itemId);
 
-    // Where an equipped arrow kind's template goes (the player rig's current arrow). Set by whoever owns the
-    // player rig; without one the template is not passed on.
+    // Where an equipped arrow kind's template goes: the player rig sets it when it wakes, so the shop needs no
+    // rig of its own. Without one the template is not passed on.
     static std::function<void(const std::shared_ptr<Engine::ObjectTemplate>&)>& CurrentBulletSink();
 
 protected:
@@ -106,8 +107,9 @@ private:
     void EnsureCatalogue();
     void EnsureEntries();
 
-    // The catalogue's entries, each held once, in catalogue order.
+    // The catalogue's entries by key, in catalogue order (pointing into shopEntries).
     std::vector<std::pair<std::string, EntryPtr>> entries_;
+    std::shared_ptr<int> anchor_;
     bool entriesBuilt_ = false;
     bool catalogueChecked_ = false;
 };
