@@ -18,6 +18,12 @@ struct AdjustAttribution {
     std::optional<std::string> network;
     std::optional<std::string> campaign;
     std::optional<std::string> adid;  // the Adjust device id
+
+    static AdjustAttribution ForDevice(std::string deviceId) {
+        AdjustAttribution attribution;
+        attribution.adid = std::move(deviceId);
+        return attribution;
+    }
 };
 
 // The SDK's answer for a tracked event; absent fields were not in the server's answer.
