@@ -21,6 +21,11 @@ GameConfig* GameConfig::Load() {
     return loaded.config.get();
 }
 
+std::string GameConfig::SceneNameAt(int32_t buildIndex) const {
+    if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= scenesInBuild.size()) return {};
+    return scenesInBuild[static_cast<size_t>(buildIndex)];
+}
+
 void GameConfig::DescribeFields(Engine::FieldTableBuilder<GameConfig>& t) {
     t.Field("_logFlags", &GameConfig::_logFlags);
     t.Field("OverrideLogFlagsToAllOnDebugMode", &GameConfig::OverrideLogFlagsToAllOnDebugMode);
@@ -30,6 +35,7 @@ void GameConfig::DescribeFields(Engine::FieldTableBuilder<GameConfig>& t) {
     t.Field("sceneId", &GameConfig::sceneId);
     t.Field("OpenDebugMenuOnTestDevices", &GameConfig::OpenDebugMenuOnTestDevices);
     t.Field("TestDeviceIds", &GameConfig::TestDeviceIds);
+    t.Field("scenesInBuild", &GameConfig::scenesInBuild);
 }
 
 }  // namespace CorvaneGames::Pellmark::GameUtilities

@@ -29,11 +29,16 @@ public:
     int32_t sceneId = 1;  // build index of the game scene
     bool OpenDebugMenuOnTestDevices = false;
     std::vector<std::string> TestDeviceIds;  // advertising ids of test devices
+    // The scenes in build order: a build index names the scene at that position.
+    std::vector<std::string> scenesInBuild{"Boot", "MainGame"};
 
     Utilities::LogFlags LogFlags() const { return _logFlags; }
 
     // The shared asset, loaded on first use ("Config/GameConfig"); nullptr when it is missing.
     static GameConfig* Load();
+
+    // The scene name of a build index; empty when the index names no scene.
+    std::string SceneNameAt(int32_t buildIndex) const;
 
     static void DescribeFields(Engine::FieldTableBuilder<GameConfig>& t);
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <optional>
 #include <string>
 
@@ -20,6 +22,11 @@ class GameUtilitiesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         folders_.emplace("gameutilities-test");
+        // The enciphered stores need the shipped pass phrase.
+        std::ifstream settings(std::string(QUIVER_SOURCE_DIR) + "/assets/Config/KelmoSettings.json");
+        std::stringstream text;
+        text << settings.rdbuf();
+        folders_->WriteAsset("Config/KelmoSettings", text.str());
         capture_ = std::make_unique<Engine::LogCapture>();
     }
     void TearDown() override {

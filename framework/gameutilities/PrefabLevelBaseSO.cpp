@@ -1,0 +1,16 @@
+#include "framework/gameutilities/PrefabLevelBaseSO.h"
+
+#include "engine/assets/AssetRegistry.h"
+
+namespace CorvaneGames::Pellmark::GameUtilities {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<PrefabLevelBaseSO>(), true);
+
+}  // namespace
+
+void PrefabLevelBaseSO::DescribeFields(Engine::FieldTableBuilder<PrefabLevelBaseSO>& t) {
+    t.Field("Level", &PrefabLevelBaseSO::Level);
+}
+
+}  // namespace CorvaneGames::Pellmark::GameUtilities
