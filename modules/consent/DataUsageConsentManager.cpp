@@ -14,6 +14,7 @@
 #include "modules/consent/ConsentPromptViewBase.h"
 #include "modules/consent/DetailedConsentView.h"
 #include "modules/consent/EEAInfo.h"
+#include "modules/localization/Ombrel.h"
 
 namespace CorvaneGames::DataUsageConsent {
 namespace {
@@ -72,10 +73,6 @@ bool DataUsageConsentManager::SetAreaCheckHost(const std::string& host) {
 
 const std::string& DataUsageConsentManager::AreaCheckHost() { return Instance().areaCheckHost_; }
 
-void DataUsageConsentManager::SetLocalizationStarter(std::function<void()> starter) {
-    Instance().localizationStarter_ = std::move(starter);
-}
-
 void DataUsageConsentManager::Inject() { AutoInitializeFromLoad(); }
 
 void DataUsageConsentManager::RegisterLoadTimeEntries() {
@@ -90,10 +87,8 @@ Engine::TextDownloadClient& DataUsageConsentManager::WebClient() {
 
 void DataUsageConsentManager::Initialize(Pellmark::SetResult setResult) {
     initResult_ = std::move(setResult);
-    if (localizationStarter_) {
-        std::function<void()> starter = localizationStarter_;
-        starter();
-    }
+    // The prompt's texts come from the localization module; its result is not awaited.
+    if (Localization::Ombrel* localization = Localization::Ombrel::Instance()) localization->Initialize();
     if (Pellmark::TimeoutManager* timeouts = Pellmark::TimeoutManager::Instance()) {
         timeouts->CreateContext(kTimeoutContext, kAreaCheckTimeoutSec);
     }

@@ -56,10 +56,6 @@ public:
     static bool SetAreaCheckHost(const std::string& host);
     static const std::string& AreaCheckHost();
 
-    // What starting the module starts besides: the localization module. The executable sets it to the
-    // localization module's start-up; empty: nothing else starts.
-    static void SetLocalizationStarter(std::function<void()> starter);
-
     // The load-time entry (after the first scene): with AutoInitialize, "Auto Initializing" and Initialize.
     static void Inject();
     static void RegisterLoadTimeEntries();
@@ -87,7 +83,6 @@ private:
     Pellmark::SetResult initResult_;
     bool gdprFailure_ = false;
     std::string areaCheckHost_ = kDefaultAreaCheckHost;
-    std::function<void()> localizationStarter_;
 };
 
 }  // namespace CorvaneGames::DataUsageConsent

@@ -11,6 +11,7 @@
 #include "modules/consent/DetailedConsentView.h"
 #include "modules/consent/PopupModuleFixture.h"
 #include "modules/consent/TextLinkLookup.h"
+#include "modules/localization/Ombrel.h"
 
 namespace CorvaneGames::DataUsageConsent {
 namespace {
@@ -197,11 +198,10 @@ TEST_F(DataUsageConsentManagerTest, ASecondStartIsRefusedAndBothWaitersHearTheOn
 
 TEST_F(DataUsageConsentManagerTest, StartingStartsTheLocalizationModule) {
     Start();
-    int started = 0;
-    DataUsageConsentManager::SetLocalizationStarter([&started] { ++started; });
     StoreAnswer(UserResponse::Yes);
+    EXPECT_EQ(Engine::FindObjectOfType<Localization::Ombrel>(), nullptr);
     Begin();
-    EXPECT_EQ(started, 1);
+    EXPECT_NE(Engine::FindObjectOfType<Localization::Ombrel>(), nullptr);
 }
 
 TEST_F(DataUsageConsentManagerTest, LinksOfTheConsentTextOpenTheirPages) {
