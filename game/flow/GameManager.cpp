@@ -19,6 +19,18 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ManualRemoteConfigSettings.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/PlayerRigLinks.h"
+#include "game/combat/tutorial/KestanTutorialBehaviour.h"
+#include "game/combat/tutorial/TutorialManager.h"
+#include "game/flow/models/DefeatModel.h"
+#include "game/flow/models/LootBoxModel.h"
+#include "game/flow/models/SettingsModel.h"
+#include "game/flow/models/TopBarModel.h"
+#include "game/flow/models/VictoryModel.h"
+#include "game/screens/crosspromo/CrossPromoViewModel.h"
+#include "game/screens/defeat/DefeatViewModel.h"
+#include "game/screens/settings/SettingsViewModel.h"
+#include "game/screens/victory/VictoryViewModel.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/WaitUtils.h"
 #include "game/flow/economy/InventoryManager.h"
@@ -66,6 +78,20 @@ void SendAdjustLevelEvent(int levelNumber, std::string_view type) {
         adjust->SendCustom(BriskoUtility::GetLevelEventName(static_cast<int32_t>(levelNumber), type));
 }
 
+using Velden::Core::UIModule;
+
+Models::VictoryModel* Victory() {
+    auto* viewModel = UIModule::Get<ViewModels::VictoryViewModel>();
+    return viewModel != nullptr ? viewModel->Model() : nullptr;
+}
+
+void LoadLevel() {
+    if (LevelManager* levels = LevelManager::Instance())
+        levels->LoadLevel();
+    else
+        Engine::Log::Error("GameManager: no LevelManager; no level is loaded");
+}
+
 bool IsMilestoneIndex(int index) {
     return index == 19 || index == 39 || index == 59 || index == 79 || index == 99;
 }
@@ -99,6 +125,13 @@ void GameManager::InitializeGame() {
     firstSession = settings != nullptr && settings->showStartMenu;
     Engine::Log::Info(std::string("Show Start Menu : ") + (firstSession ? "True" : "False"));
 
+    if (TutorialManager* tutorial = TutorialManager::Instance())
+        tutorial->Initialize();
+
+    Models::VictoryModel::LootBoxHandOver() = [](const LootBoxProgress& progress) {
+        if (GameManager* manager = GameManager::ExistingInstance())
+            manager->CheckAndShowLootBoxPopup<ViewModels::VictoryViewModel>(progress);
+    };
     if (!subscribed_) {
         LevelManager::LevelCompleted().Subscribe({this, &GameManager::OnLevelCompleted});
         LevelManager::LevelLoaded().Subscribe({this, &GameManager::OnLevelLoaded});
@@ -222,6 +255,7 @@ void GameManager::CustomSetEvents(std::string levelState) {
 void GameManager::OnLevelCompleted(LevelFinishedArgs args) {
     const int index = PlayerData::LastPlayedLevel();
     const int levelNumber = index + 1;
+    PlayerRigLinks::ClearGunControl();
     if (args.success) {
         SendAdjustLevelEvent(levelNumber, "complete");
         if (IFirebaseAnalyticsService* firebase = Firebase())
@@ -240,8 +274,10 @@ void GameManager::OnLevelCompleted(LevelFinishedArgs args) {
         if (IFirebaseAnalyticsService* firebase = Firebase())
             firebase->SendLevelEnd(std::to_string(levelNumber), false);
         CustomSetEvents("FAIL");
+        PlayerRigLinks::PausePathAtStart();
         DefeatGame();
     }
+    PlayerRigLinks::CloseVirtualCams();
 }
 
 void GameManager::WinGame() {
@@ -250,9 +286,13 @@ void GameManager::WinGame() {
         Engine::Log::Error("GameManager: no UIManager; the victory popup cannot open");
         return;
     }
+    if (auto* crossPromo = UIModule::Get<ViewModels::CrossPromoViewModel>())
+        crossPromo->InitializeCrossPromo();
     auto showVictory = [] {
+        Models::VictoryModel* victory = Victory();
+        const int earned = (victory != nullptr ? victory->EarnedMoney.Value() : 0) + kLevelBaseMoney;
         if (UIManager* uiManager = UIManager::Instance())
-            uiManager->ShowVictoryPopup(kLevelBaseMoney, {}, false);
+            uiManager->ShowVictoryPopup(earned, {}, false);
     };
     const int index = PlayerData::LastPlayedLevel();
     if ((index == 3 || index % 20 == 0) && !PlayerData::RatedUs()) {
@@ -328,11 +368,143 @@ void GameManager::NextlockedItem(Models::LockShopItemwAdsModel* lockitem,
         list[next].isUnlockable = true;
 }
 
-void GameManager::TransitionToNextLevel(bool /*mapButton*/) {}
+void GameManager::TransitionToNextLevel(bool mapButton) {
+    UIManager* ui = UIManager::Instance();
+    if (ui == nullptr) {
+        Engine::Log::Error("GameManager: no UIManager; the next level loads without a transition");
+        LoadLevel();
+        return;
+    }
+    if (!ui->showIntersVictoryScreen)
+        Dravik::ShowInterstitial(std::string("MapScreenIntersShow"));
 
-void GameManager::RetryGame() {}
+    const int index = PlayerData::LastPlayedLevel();
+    std::shared_ptr<ManualRemoteConfigSettings> settings =
+        Engine::Resources::Load<ManualRemoteConfigSettings>(ManualRemoteConfigSettings::kResourcePath);
+    const bool showMapSetting = settings != nullptr && settings->showMap;
+    const bool direct = showMapSetting && index % 5 != 0 && !mapButton;
 
-void GameManager::SettingsRestart() {}
+    Action next;
+    if (direct) {
+        next = [index] {
+            if (Models::TopBarModel* topBar = Models::TopBarModel::Find()) {
+                topBar->LevelIndicatorVisible = true;
+                topBar->Level = index + 1;
+            }
+            LoadLevel();
+            PlayerRigLinks::ResetBow();
+        };
+    } else {
+        next = [] {
+            UIManager* uiManager = UIManager::Instance();
+            if (uiManager == nullptr)
+                return;
+            uiManager->ShowMap([] {
+                UIManager* mapUi = UIManager::Instance();
+                if (mapUi == nullptr) {
+                    LoadLevel();
+                    return;
+                }
+                mapUi->FadeIn({},
+                              [] {
+                                  LoadLevel();
+                                  PlayerRigLinks::ResetBow();
+                                  if (UIManager* coverUi = UIManager::Instance()) {
+                                      coverUi->FadeOut(
+                                          [] {
+                                              PlayerRigLinks::CloseVirtualCams();
+                                              if (UIManager* hideUi = UIManager::Instance())
+                                                  hideUi->HideMap();
+                                          },
+                                          {}, 0.75f, 0.0f);
+                                  }
+                              },
+                              0.5f, 0.0f);
+            });
+        };
+    }
+    ui->FadeOut(std::move(next), {}, Engine::Time::DeltaTime(), direct ? 0.5f : 0.0f);
+}
+
+void GameManager::CheckAndShowLootBoxPopup(Velden::Core::ViewModel<>* popup, const LootBoxProgress& progress) {
+    if (progress.box != nullptr) {
+        std::shared_ptr<Models::LootBoxData> box = progress.box;
+        const float from = progress.from;
+        const float to = progress.to;
+        auto openLootBox = [box, from, to] {
+            if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
+                topBar->ShowMoney = true;
+            Models::LootBoxModel::LootBox(from, to, box);
+        };
+        if (popup != nullptr)
+            popup->Close(openLootBox);
+        else
+            openLootBox();
+        if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
+            topBar->ShowMoney = true;
+        return;
+    }
+    Engine::Handle<Velden::Core::ViewModel<>> popupHandle(popup);
+    auto closeAndGoOn = [popupHandle, self = Engine::Handle<GameManager>(this)] {
+        if (Velden::Core::ViewModel<>* showing = popupHandle.Get())
+            showing->Close();
+        if (GameManager* manager = self.Get())
+            manager->TransitionToNextLevel(false);
+    };
+    if (UIManager* ui = UIManager::Instance())
+        ui->FadeIn({}, closeAndGoOn, 1.0f, 0.0f);
+    else
+        closeAndGoOn();
+}
+
+void GameManager::RetryGame() {
+    PlayerRigLinks::ResetForRetry();
+    if (Models::VictoryModel* victory = Victory())
+        victory->PointUpdate();
+
+    auto afterCover = [] {
+        if (LevelManager* levels = LevelManager::Instance())
+            levels->DisposeLevel();
+        if (auto* defeat = UIModule::Get<ViewModels::DefeatViewModel>())
+            defeat->CloseImmediate();
+
+        SendAdjustLevelEvent(PlayerData::LastPlayedLevel() + 1, "restart");
+        if (GameManager* manager = GameManager::ExistingInstance())
+            manager->CustomSetEvents("RESTART");
+
+        PlayerRigLinks::RewindPath();
+        if (KestanTutorialBehaviour* tutorial = KestanTutorialBehaviour::_KestanTutorial()) {
+            PlayerData::SetDidKestanTutorial(true);
+            tutorial->Dispose();
+        }
+
+        auto reload = [] {
+            LoadLevel();
+            PlayerRigLinks::ResetBow();
+            if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
+                topBar->DamageEffect = false;
+        };
+        if (UIManager* coverUi = UIManager::Instance())
+            coverUi->FadeOut(reload, {}, Engine::Time::DeltaTime(), 0.0f);
+        else
+            reload();
+    };
+    if (UIManager* ui = UIManager::Instance())
+        ui->FadeIn({}, afterCover, 1.0f, 0.0f);
+    else
+        afterCover();
+}
+
+void GameManager::SettingsRestart() {
+    if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
+        topBar->DamageEffect = false;
+    if (auto* defeat = UIModule::Get<ViewModels::DefeatViewModel>()) {
+        if (Models::DefeatModel* model = defeat->Model())
+            model->AdSuccess = false;
+    }
+    PlayerRigLinks::PausePathAtStart();
+    RetryGame();
+}
 
 void GameManager::ShowRewardedVideo(Action success, Action failure, std::string tag) {
     if (Dravik::IsRewardedVideoLoaded()) {
@@ -385,6 +557,10 @@ void GameManager::DebugSetLevel() {
     PlayerData::SetLastPlayedLevel(std::max(number - 1, 0));
     if (PlayerData::LastPlayedLevel() == 0)
         Engine::PlayerPrefs::DeleteAll();
+    if (auto* settings = UIModule::Get<ViewModels::SettingsViewModel>()) {
+        if (Models::SettingsModel* model = settings->Model())
+            model->Restart();
+    }
     if (Engine::UI::Text* label = levelNumber.Get())
         label->SetText(text);
 }

@@ -16,6 +16,8 @@
 #include "game/flow/LevelFinishedArgs.h"
 #include "game/flow/SingletonBehaviour.h"
 #include "game/flow/economy/LockShopItemwAdsModel.h"
+#include "game/flow/economy/LootBoxManager.h"
+#include "game/screens/framework/core/UIModule.h"
 
 namespace CorvaneGames::DravikModule {
 class AdData;
@@ -77,8 +79,15 @@ public:
     // Marks the step unlocked and makes the next step of its chain the unlockable one (none: nothing).
     void NextlockedItem(Models::LockShopItemwAdsModel* lockitem, std::vector<Models::LockShopItemwAdsModel>& list);
 
-    // Transitions and retry.
+    // Transitions and retry. After a win: the next level directly or through the level map.
     void TransitionToNextLevel(bool mapButton);
+    // The popup of type T (showing now) hands over to the loot-box popup when the win filled a box;
+    // without a box the cover fades in, the popup closes and the next level follows.
+    template <class T>
+    void CheckAndShowLootBoxPopup(const LootBoxProgress& progress) {
+        CheckAndShowLootBoxPopup(Velden::Core::UIModule::Get<T>(), progress);
+    }
+    void CheckAndShowLootBoxPopup(Velden::Core::ViewModel<>* popup, const LootBoxProgress& progress);
     void RetryGame();
     void SettingsRestart();
 

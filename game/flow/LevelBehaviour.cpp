@@ -8,6 +8,7 @@
 #include "game/flow/BonusLevel.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/PlayerRigLinks.h"
 
 namespace Behaviours {
 namespace {
@@ -42,6 +43,8 @@ void LevelBehaviour::LevelInitiate() {
 
     Engine::RenderSettings::SetFog(fogAdd);
     Engine::RenderSettings::SetFogStartDistance(fogStartValue);
+
+    Managers::PlayerRigLinks::StartRigForLevel();
 }
 
 void LevelBehaviour::DayModeState() {

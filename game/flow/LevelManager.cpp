@@ -9,6 +9,7 @@
 #include "framework/core/FrameworkScope.h"
 #include "game/flow/ListExtensions.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/PlayerRigLinks.h"
 
 namespace Managers {
 namespace {
@@ -82,17 +83,20 @@ void LevelManager::LoadLevel() {
 
     level->LevelInitiate();
     Engine::Time::SetFixedDeltaTime(kPhysicsStepSec);
+    PlayerRigLinks::ResetForLevel();
     ListenToCurrentLevel();
     LevelLoaded().Raise();
 }
 
 void LevelManager::DisposeLevel() {
+    PlayerRigLinks::RewindPath();
     Behaviours::LevelBehaviour* level = CurrentLevel.Get();
     StopListeningToCurrentLevel();
     CurrentLevel.Reset();
     if (level == nullptr)
         return;
     Engine::Destroy(&level->gameObject());
+    PlayerRigLinks::CloseVirtualCams();
     Engine::Resources::UnloadUnusedAssets();
 }
 

@@ -85,6 +85,10 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The combat distance panel is hidden while the victory or the defeat popup shows.
+    void HideDistancePanel();
 };
 
 }  // namespace Managers
