@@ -1,0 +1,73 @@
+#include "modules/gameutilities/GameUtilitiesServices.h"
+
+#include <string>
+
+#include "framework/gameutilities/LevelTimeStatManager.h"
+#include "framework/gameutilities/LevelUtility.h"
+#include "framework/logging/Logging.h"
+#include "modules/analytics/Brisko.h"
+#include "modules/analytics/BriskoUtility.h"
+#include "modules/analytics/adjust/IAdjustAnalyticsService.h"
+#include "modules/analytics/engine/IEngineAnalyticsService.h"
+#include "modules/analytics/firebase/IFirebaseAnalyticsService.h"
+
+namespace CorvaneGames::Pellmark::GameUtilities {
+namespace {
+
+using BriskoModule::Brisko;
+using BriskoModule::Services::Adjust::IAdjustAnalyticsService;
+using BriskoModule::Services::EngineAnalytics::IEngineAnalyticsService;
+using BriskoModule::Services::Firebase::IFirebaseAnalyticsService;
+
+template <class T>
+T* Adapter(const char* name) {
+    T* service = Brisko::Service<T>();
+    if (service == nullptr) {
+        Utilities::Logging::GetLogger("LevelUtility").Error(std::string("No ") + name + " is registered; the event is dropped");
+    }
+    return service;
+}
+
+}  // namespace
+
+void GameUtilitiesServices::Install() {
+    LevelTimeStatManager::SetTimingSender([](uint64_t level, double seconds) {
+        if (auto* firebase = Adapter<IFirebaseAnalyticsService>("Firebase analytics adapter")) {
+            firebase->SendCustom(LevelTimeStatManager::kEventName,
+                                 BriskoModule::AnalyticsParameters{{"level", level}, {"seconds", seconds}});
+        }
+    });
+
+    LevelAnalyticsSenders senders;
+    senders.adjustLevelEvent = [](uint64_t level, const std::string& type) {
+        if (auto* adjust = Adapter<IAdjustAnalyticsService>("Adjust analytics adapter")) {
+            adjust->SendCustom(BriskoModule::BriskoUtility::GetLevelEventName(level, type));
+        }
+    };
+    senders.firebaseLevelStart = [](const std::string& name) {
+        if (auto* firebase = Adapter<IFirebaseAnalyticsService>("Firebase analytics adapter")) firebase->SendLevelStart(name);
+    };
+    senders.firebaseLevelEnd = [](const std::string& name, bool success) {
+        if (auto* firebase = Adapter<IFirebaseAnalyticsService>("Firebase analytics adapter")) {
+            firebase->SendLevelEnd(name, success);
+        }
+    };
+    senders.firebaseLevelUp = [](int64_t level) {
+        if (auto* firebase = Adapter<IFirebaseAnalyticsService>("Firebase analytics adapter")) firebase->SendLevelUp(level);
+    };
+    senders.engineLevelStart = [](int32_t index) {
+        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter")) engine->SendLevelStart(index);
+    };
+    senders.engineLevelComplete = [](int32_t index) {
+        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter")) engine->SendLevelEnd(index);
+    };
+    senders.engineLevelFail = [](int32_t index) {
+        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter")) engine->SendLevelFail(index);
+    };
+    senders.engineLevelUp = [](int32_t index) {
+        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter")) engine->SendLevelUp(index);
+    };
+    LevelUtility::SetAnalyticsSenders(std::move(senders));
+}
+
+}  // namespace CorvaneGames::Pellmark::GameUtilities

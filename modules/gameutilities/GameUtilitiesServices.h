@@ -1,0 +1,14 @@
+#pragma once
+
+namespace CorvaneGames::Pellmark::GameUtilities {
+
+// Connects the framework's game utilities to the analytics registry a layer above them: the level-timing
+// tracker sends "level_timing" through the Firebase analytics adapter, and the level helpers send their
+// events through the Adjust, Firebase and engine adapters. A send whose adapter is not registered is
+// logged and dropped.
+class GameUtilitiesServices {
+public:
+    static void Install();
+};
+
+}  // namespace CorvaneGames::Pellmark::GameUtilities
