@@ -43,7 +43,8 @@ void QZFirebaseBridge::OnDependencyStatus(Sdk::Firebase::DependencyStatus status
         return;
     }
     if (status != Sdk::Firebase::DependencyStatus::Available) {
-        Logger().Error("Firebase app init result: " + std::string(Sdk::Firebase::DependencyStatusName(status)));
+        Logger().Error("Firebase app init result: " +
+                       std::string(Sdk::Firebase::DependencyStatusName(status)));
         setResult_(InitializationResult::FailedToInitialize);
         return;
     }

@@ -17,9 +17,9 @@ void LocalizedView::Initialize() {
     for (const auto& [key, label] : localizedTexts) {
         Engine::Handle<Engine::UI::TextBase> target = label;
         Set(key, TextCallback(this, [target](bool, std::string text) {
-            if (Engine::UI::TextBase* label_ = target.Get())
-                label_->SetText(std::move(text));
-        }));
+                if (Engine::UI::TextBase* label_ = target.Get())
+                    label_->SetText(std::move(text));
+            }));
     }
 }
 

@@ -88,7 +88,8 @@ void Ombrel::InvokeLanguageChange(std::string newLanguage) {
 
 const std::shared_ptr<Helpers::BaseLocalizeHelper>& Ombrel::Helper() {
     if (!helper_)
-        helper_ = std::make_shared<Helpers::ResourcesLocalizeHelper>(Models::LocalizationConstants::DefaultDataPath);
+        helper_ = std::make_shared<Helpers::ResourcesLocalizeHelper>(
+            Models::LocalizationConstants::DefaultDataPath);
     return helper_;
 }
 

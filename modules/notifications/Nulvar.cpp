@@ -27,7 +27,8 @@ void Nulvar::Initialize(Pellmark::SetResult setResult) {
     QuellinModule::Quellin& quellin = QuellinModule::Quellin::Instance();
     if (!quellin.Ready())
         Logger().Warning("Quellin is required for Nulvar. Will continue after Quellin initialization");
-    quellin.WhenReady(Pellmark::InitializationCallback([this](Pellmark::InitializationResult) { OnQuellinReady(); }));
+    quellin.WhenReady(
+        Pellmark::InitializationCallback([this](Pellmark::InitializationResult) { OnQuellinReady(); }));
 }
 
 void Nulvar::OnQuellinReady() {

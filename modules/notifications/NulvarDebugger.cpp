@@ -13,7 +13,8 @@ void NulvarDebugger::LogScheduledNotificationContainer() {
 }
 
 void NulvarDebugger::InitializeOptionalParameters() {
-    AddOptionalButton("LogScheduledNotificationContainer", [] { LogScheduledNotificationContainer(); }, 0);
+    AddOptionalButton(
+        "LogScheduledNotificationContainer", [] { LogScheduledNotificationContainer(); }, 0);
 }
 
 }  // namespace CorvaneGames::NulvarModule

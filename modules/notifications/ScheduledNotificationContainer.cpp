@@ -81,7 +81,8 @@ std::vector<uint8_t> ScheduledNotificationContainer::Encode(const std::vector<Sc
         } else if (record.FinalDeliveryDateKind == DateTimeKind::Utc) {
             kindBits = kUtcBit;
         }
-        int64_t ticks = kTicksAtUnixEpoch + std::chrono::duration_cast<Ticks>(stored.time_since_epoch()).count();
+        int64_t ticks =
+            kTicksAtUnixEpoch + std::chrono::duration_cast<Ticks>(stored.time_since_epoch()).count();
         ticks = std::clamp<int64_t>(ticks, 0, kMaxTicks);
         PutLittleEndian(out, static_cast<uint64_t>(ticks) | kindBits, 8);
     }
@@ -114,7 +115,8 @@ std::optional<std::vector<ScheduledNotification>> ScheduledNotificationContainer
             const int64_t ticks = static_cast<int64_t>(raw & kTicksMask);
             if (kindBits == (kUtcBit | kLocalBit) || ticks > kMaxTicks)
                 return fail("record " + std::to_string(records.size()) + " has an invalid date");
-            Engine::DateTime value{std::chrono::duration_cast<Engine::DateTime::duration>(Ticks(ticks - kTicksAtUnixEpoch))};
+            Engine::DateTime value{
+                std::chrono::duration_cast<Engine::DateTime::duration>(Ticks(ticks - kTicksAtUnixEpoch))};
             if (kindBits == kLocalBit) {
                 record.FinalDeliveryDateKind = DateTimeKind::Local;
                 value += std::chrono::seconds(utcOffsetSec);
@@ -165,7 +167,8 @@ void ScheduledNotificationContainer::Load() {
     const Engine::DateTime utcNow = clock.UtcNow();
     for (const ScheduledNotification& record : *read) {
         if (record.HasFinalDeliveryDate) {
-            const Engine::DateTime now = record.FinalDeliveryDateKind == DateTimeKind::Utc ? utcNow : localNow;
+            const Engine::DateTime now =
+                record.FinalDeliveryDateKind == DateTimeKind::Utc ? utcNow : localNow;
             if (record.FinalDeliveryDate < now)
                 continue;
         }

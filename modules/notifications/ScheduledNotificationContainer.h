@@ -42,7 +42,8 @@ public:
     static void RemoveScheduledNotification(int32_t id);
 
     // The file's bytes for `records`; `utcOffsetSec` turns local dates into UTC.
-    static std::vector<uint8_t> Encode(const std::vector<ScheduledNotification>& records, int64_t utcOffsetSec);
+    static std::vector<uint8_t> Encode(const std::vector<ScheduledNotification>& records,
+                                       int64_t utcOffsetSec);
     // The records of `bytes`, or none when the bytes are not a whole number of valid records.
     static std::optional<std::vector<ScheduledNotification>> Decode(std::span<const uint8_t> bytes,
                                                                     int64_t utcOffsetSec, std::string* error);

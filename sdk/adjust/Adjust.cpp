@@ -53,11 +53,12 @@ void Adjust::Start(const AdjustConfig& config) {
     Call call;
     call.name = "Start";
     call.config = config;
-    Record(std::move(call), {{"appToken", config.appToken},
-                             {"environment", config.environment == Environment::Sandbox ? "Sandbox" : "Production"},
-                             {"logLevel", static_cast<int>(config.logLevel)},
-                             {"sendInBackground", config.sendInBackground},
-                             {"launchDeferredDeeplink", config.launchDeferredDeeplink}});
+    Record(std::move(call),
+           {{"appToken", config.appToken},
+            {"environment", config.environment == Environment::Sandbox ? "Sandbox" : "Production"},
+            {"logLevel", static_cast<int>(config.logLevel)},
+            {"sendInBackground", config.sendInBackground},
+            {"launchDeferredDeeplink", config.launchDeferredDeeplink}});
     if (started_)
         return;  // the SDK starts once per process
     started_ = true;

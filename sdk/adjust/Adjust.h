@@ -36,8 +36,8 @@ public:
         std::optional<AdjustConfig> config;
         std::optional<AdjustEvent> event;
         std::optional<AdjustAdRevenue> adRevenue;
-        std::string source;   // TrackAdRevenuePayload
-        std::string payload;  // TrackAdRevenuePayload
+        std::string source;    // TrackAdRevenuePayload
+        std::string payload;   // TrackAdRevenuePayload
         bool started = false;  // whether the SDK had been started when it came
     };
 

@@ -18,8 +18,10 @@ struct Parameter {
     std::string name;
     std::variant<std::string, int64_t, double> value;
 
-    Parameter(std::string parameterName, std::string text) : name(std::move(parameterName)), value(std::move(text)) {}
-    Parameter(std::string parameterName, const char* text) : name(std::move(parameterName)), value(std::string(text)) {}
+    Parameter(std::string parameterName, std::string text)
+        : name(std::move(parameterName)), value(std::move(text)) {}
+    Parameter(std::string parameterName, const char* text)
+        : name(std::move(parameterName)), value(std::string(text)) {}
     Parameter(std::string parameterName, int64_t number) : name(std::move(parameterName)), value(number) {}
     Parameter(std::string parameterName, double number) : name(std::move(parameterName)), value(number) {}
 

@@ -50,7 +50,8 @@ void FirebaseApp::CheckAndFixDependenciesAsync(CheckCompletion completion) {
             if (status == DependencyStatus::Available)
                 available_ = true;
         }
-        runtime_.GetService<Journal>().Record(std::string(kJournalSource), "DependencyStatus", std::move(fields));
+        runtime_.GetService<Journal>().Record(std::string(kJournalSource), "DependencyStatus",
+                                              std::move(fields));
         if (completion)
             completion(status, error);
     });

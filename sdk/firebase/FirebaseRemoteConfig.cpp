@@ -78,7 +78,8 @@ void FirebaseRemoteConfig::Answer(Operation operation, std::function<void(const 
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), kOperationNames[index]);
     const Script script = scripts_[index];
     runtime_.GetService<ReplyScheduler>().After(script.delaySec, [this, index, script, reply] {
-        nlohmann::ordered_json fields = {{"operation", kOperationNames[index]}, {"success", script.error.empty()}};
+        nlohmann::ordered_json fields = {{"operation", kOperationNames[index]},
+                                         {"success", script.error.empty()}};
         if (!script.error.empty())
             fields["error"] = script.error;
         runtime_.GetService<Journal>().Record(std::string(kJournalSource), "Answer", std::move(fields));
@@ -95,7 +96,8 @@ void FirebaseRemoteConfig::SetConfigSettingsAsync(ConfigSettings settings, Compl
     });
 }
 
-void FirebaseRemoteConfig::SetDefaultsAsync(std::map<std::string, DefaultValue> defaults, Completion completion) {
+void FirebaseRemoteConfig::SetDefaultsAsync(std::map<std::string, DefaultValue> defaults,
+                                            Completion completion) {
     std::map<std::string, std::string> texts;
     for (const auto& [key, value] : defaults)
         texts[key] = DefaultText(value);

@@ -64,7 +64,8 @@ bool AndroidNotificationCenter::SendNotificationWithExplicitID(const AndroidNoti
         fields["repeatIntervalSec"] = notification.repeatInterval->count();
     if (channels_.find(channelId) == channels_.end()) {
         fields["refused"] = "unknown channel";
-        runtime_.GetService<Journal>().Record(std::string(kJournalSource), "SendNotification", std::move(fields));
+        runtime_.GetService<Journal>().Record(std::string(kJournalSource), "SendNotification",
+                                              std::move(fields));
         return false;
     }
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), "SendNotification", std::move(fields));
@@ -75,12 +76,14 @@ bool AndroidNotificationCenter::SendNotificationWithExplicitID(const AndroidNoti
 }
 
 void AndroidNotificationCenter::CancelScheduledNotification(int id) {
-    runtime_.GetService<Journal>().Record(std::string(kJournalSource), "CancelScheduledNotification", {{"id", id}});
+    runtime_.GetService<Journal>().Record(std::string(kJournalSource), "CancelScheduledNotification",
+                                          {{"id", id}});
     scheduled_.erase(id);
 }
 
 void AndroidNotificationCenter::CancelDisplayedNotification(int id) {
-    runtime_.GetService<Journal>().Record(std::string(kJournalSource), "CancelDisplayedNotification", {{"id", id}});
+    runtime_.GetService<Journal>().Record(std::string(kJournalSource), "CancelDisplayedNotification",
+                                          {{"id", id}});
 }
 
 void AndroidNotificationCenter::CancelAllScheduledNotifications() {

@@ -114,7 +114,8 @@ void AdjustAnalyticsService::Initialize(Pellmark::SetResult setResult) {
     setResult(Pellmark::InitializationResult::Initialized);
 }
 
-void AdjustAnalyticsService::SendCustom(std::string eventName, std::optional<AnalyticsParameters> parameters) {
+void AdjustAnalyticsService::SendCustom(std::string eventName,
+                                        std::optional<AnalyticsParameters> parameters) {
     WhenInitialized(
         [this, eventName = std::move(eventName), parameters = std::move(parameters)] {
             if (eventName.empty()) {
@@ -153,7 +154,8 @@ std::optional<std::string> AdjustAnalyticsService::AdRevenueSource(const std::st
 }
 
 void AdjustAnalyticsService::SendAdRevenue(double revenue, std::string networkName, std::string adUnitId,
-                                           std::string placement, std::string sdkSource, std::string currency) {
+                                           std::string placement, std::string sdkSource,
+                                           std::string currency) {
     WhenInitialized(
         [this, revenue, networkName = std::move(networkName), adUnitId = std::move(adUnitId),
          placement = std::move(placement), sdkSource = std::move(sdkSource), currency = std::move(currency)] {
@@ -173,8 +175,8 @@ void AdjustAnalyticsService::SendAdRevenue(double revenue, std::string networkNa
             record.SetAdRevenueUnit(adUnitId);
             record.SetAdRevenuePlacement(placement);
             Sdk::Adjust::Adjust::Instance().TrackAdRevenue(record);
-            Logger().Debug("Send ad revenue event: {0} ({1}): {2} {3}; {4}; {5}", *source, networkName, revenue,
-                           currency, adUnitId, placement);
+            Logger().Debug("Send ad revenue event: {0} ({1}): {2} {3}; {4}; {5}", *source, networkName,
+                           revenue, currency, adUnitId, placement);
         },
         "SendAdRevenue");
 }
@@ -239,9 +241,12 @@ namespace {
 template <class TRecord>
 void LogRecord(Utilities::Logger& logger, const TRecord& record) {
     const std::pair<const char*, const std::optional<std::string>*> fields[] = {
-        {"Message: ", &record.message},       {"Timestamp: ", &record.timestamp},
-        {"Adid: ", &record.adid},             {"EventToken: ", &record.eventToken},
-        {"CallbackId: ", &record.callbackId}, {"JsonResponse: ", &record.jsonResponse},
+        {"Message: ", &record.message},
+        {"Timestamp: ", &record.timestamp},
+        {"Adid: ", &record.adid},
+        {"EventToken: ", &record.eventToken},
+        {"CallbackId: ", &record.callbackId},
+        {"JsonResponse: ", &record.jsonResponse},
     };
     for (const auto& [label, value] : fields) {
         if (value->has_value())

@@ -57,10 +57,12 @@ public:
     void SetAdjustIdToAdmost(const Sdk::Adjust::AdjustAttribution& attribution);
 
     // The attribution last handed to the Admost SDK.
-    const std::optional<Sdk::Adjust::AdjustAttribution>& AdjustAttribution() const { return adjustAttribution_; }
+    const std::optional<Sdk::Adjust::AdjustAttribution>& AdjustAttribution() const {
+        return adjustAttribution_;
+    }
 
-    // "applovin_max_sdk", "admost_sdk", "mopub", "admob_sdk", "ironsource_sdk" by the first word the lower-case
-    // source contains, else none.
+    // "applovin_max_sdk", "admost_sdk", "mopub", "admob_sdk", "ironsource_sdk" by the first word the
+    // lower-case source contains, else none.
     static std::optional<std::string> AdRevenueSource(const std::string& sdkSource);
 
 protected:

@@ -119,13 +119,15 @@ std::string FirebaseAnalyticsService::ValidateExtraParameters(const ExtraParamet
             text = Engine::Format("{0}[{1}, {2}]\n", text, key, v);
             continue;
         }
-        Logger().Error("Parameter " + key + " isn't int, float, long, double or string. Thus it won't be sent");
+        Logger().Error("Parameter " + key +
+                       " isn't int, float, long, double or string. Thus it won't be sent");
     }
     return text;
 }
 
-void FirebaseAnalyticsService::SendEvent(const char* operation, const char* eventName, std::vector<Parameter> fixed,
-                                         ExtraParameters extraParameters, bool singleEntryWithoutBreak) {
+void FirebaseAnalyticsService::SendEvent(const char* operation, const char* eventName,
+                                         std::vector<Parameter> fixed, ExtraParameters extraParameters,
+                                         bool singleEntryWithoutBreak) {
     WhenInitialized(
         [this, operation, eventName, fixed = std::move(fixed), extraParameters = std::move(extraParameters),
          singleEntryWithoutBreak] {
@@ -156,7 +158,8 @@ void FirebaseAnalyticsService::SendPlainEvent(const char* operation, const char*
             std::vector<Parameter> parameters;
             const std::string extraText = ValidateExtraParameters(extraParameters, parameters);
             analytics.LogEvent(eventName, parameters);
-            Logger().Debug(std::string(operation) + " (" + eventName + "\n" + "Parameters:\n" + extraText + ")");
+            Logger().Debug(std::string(operation) + " (" + eventName + "\n" + "Parameters:\n" + extraText +
+                           ")");
         },
         operation);
 }
@@ -183,8 +186,8 @@ void FirebaseAnalyticsService::SendAppOpen(ExtraParameters extraParameters) {
 }
 
 void FirebaseAnalyticsService::SendAdImpression(double revenue, std::string networkName, std::string adUnitId,
-                                                std::string adFormat, std::string sdkSource, std::string currency,
-                                                ExtraParameters extraParameters) {
+                                                std::string adFormat, std::string sdkSource,
+                                                std::string currency, ExtraParameters extraParameters) {
     SendEvent("SendAdImpression", Names::Events::kAdImpression,
               {{Names::Parameters::kAdPlatform, std::move(sdkSource)},
                {Names::Parameters::kAdSource, std::move(networkName)},
@@ -197,24 +200,28 @@ void FirebaseAnalyticsService::SendAdImpression(double revenue, std::string netw
 
 void FirebaseAnalyticsService::SendEarnVirtualCurrency(std::string currency, int64_t amount,
                                                        ExtraParameters extraParameters) {
-    SendEvent("SendEarnVirtualCurrency", Names::Events::kEarnVirtualCurrency,
-              {{Names::Parameters::kVirtualCurrencyName, std::move(currency)}, {Names::Parameters::kValue, amount}},
-              std::move(extraParameters));
+    SendEvent(
+        "SendEarnVirtualCurrency", Names::Events::kEarnVirtualCurrency,
+        {{Names::Parameters::kVirtualCurrencyName, std::move(currency)}, {Names::Parameters::kValue, amount}},
+        std::move(extraParameters));
 }
 
 void FirebaseAnalyticsService::SendEarnVirtualCurrency(std::string currency, double amount,
                                                        ExtraParameters extraParameters) {
-    SendEvent("SendEarnVirtualCurrency", Names::Events::kEarnVirtualCurrency,
-              {{Names::Parameters::kVirtualCurrencyName, std::move(currency)}, {Names::Parameters::kValue, amount}},
-              std::move(extraParameters));
+    SendEvent(
+        "SendEarnVirtualCurrency", Names::Events::kEarnVirtualCurrency,
+        {{Names::Parameters::kVirtualCurrencyName, std::move(currency)}, {Names::Parameters::kValue, amount}},
+        std::move(extraParameters));
 }
 
 void FirebaseAnalyticsService::SendLevelStart(std::string levelName, ExtraParameters extraParameters) {
-    SendEvent("SendLevelStart", Names::Events::kLevelStart, {{Names::Parameters::kLevelName, std::move(levelName)}},
-              std::move(extraParameters), /*singleEntryWithoutBreak=*/true);
+    SendEvent("SendLevelStart", Names::Events::kLevelStart,
+              {{Names::Parameters::kLevelName, std::move(levelName)}}, std::move(extraParameters),
+              /*singleEntryWithoutBreak=*/true);
 }
 
-void FirebaseAnalyticsService::SendLevelEnd(std::string levelName, bool success, ExtraParameters extraParameters) {
+void FirebaseAnalyticsService::SendLevelEnd(std::string levelName, bool success,
+                                            ExtraParameters extraParameters) {
     SendEvent("SendLevelEnd", Names::Events::kLevelEnd,
               {{Names::Parameters::kLevelName, std::move(levelName)},
                {Names::Parameters::kSuccess, success ? "True" : "False"}},
@@ -226,7 +233,8 @@ void FirebaseAnalyticsService::SendLevelUp(int64_t level, ExtraParameters extraP
               std::move(extraParameters), /*singleEntryWithoutBreak=*/true);
 }
 
-void FirebaseAnalyticsService::SendLevelUp(int64_t level, std::string character, ExtraParameters extraParameters) {
+void FirebaseAnalyticsService::SendLevelUp(int64_t level, std::string character,
+                                           ExtraParameters extraParameters) {
     SendEvent("SendLevelUp", Names::Events::kLevelUp,
               {{Names::Parameters::kLevel, level}, {Names::Parameters::kCharacter, std::move(character)}},
               std::move(extraParameters));
@@ -240,8 +248,8 @@ void FirebaseAnalyticsService::SendScreenView(std::string screenClass, std::stri
               std::move(extraParameters));
 }
 
-void FirebaseAnalyticsService::SendSpendVirtualCurrency(std::string currency, std::string itemName, int64_t amount,
-                                                        ExtraParameters extraParameters) {
+void FirebaseAnalyticsService::SendSpendVirtualCurrency(std::string currency, std::string itemName,
+                                                        int64_t amount, ExtraParameters extraParameters) {
     SendEvent("SendSpendVirtualCurrency", Names::Events::kSpendVirtualCurrency,
               {{Names::Parameters::kItemName, std::move(itemName)},
                {Names::Parameters::kVirtualCurrencyName, std::move(currency)},
@@ -249,8 +257,8 @@ void FirebaseAnalyticsService::SendSpendVirtualCurrency(std::string currency, st
               std::move(extraParameters));
 }
 
-void FirebaseAnalyticsService::SendSpendVirtualCurrency(std::string currency, std::string itemName, double amount,
-                                                        ExtraParameters extraParameters) {
+void FirebaseAnalyticsService::SendSpendVirtualCurrency(std::string currency, std::string itemName,
+                                                        double amount, ExtraParameters extraParameters) {
     SendEvent("SendSpendVirtualCurrency", Names::Events::kSpendVirtualCurrency,
               {{Names::Parameters::kItemName, std::move(itemName)},
                {Names::Parameters::kVirtualCurrencyName, std::move(currency)},

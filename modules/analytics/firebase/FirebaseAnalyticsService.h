@@ -31,14 +31,18 @@ public:
     void SendCustom(std::string eventName, ExtraParameters parameters) override;
     void SendAppOpen(ExtraParameters extraParameters) override;
     void SendAdImpression(double revenue, std::string networkName, std::string adUnitId, std::string adFormat,
-                          std::string sdkSource, std::string currency, ExtraParameters extraParameters) override;
-    void SendEarnVirtualCurrency(std::string currency, int64_t amount, ExtraParameters extraParameters) override;
-    void SendEarnVirtualCurrency(std::string currency, double amount, ExtraParameters extraParameters) override;
+                          std::string sdkSource, std::string currency,
+                          ExtraParameters extraParameters) override;
+    void SendEarnVirtualCurrency(std::string currency, int64_t amount,
+                                 ExtraParameters extraParameters) override;
+    void SendEarnVirtualCurrency(std::string currency, double amount,
+                                 ExtraParameters extraParameters) override;
     void SendLevelStart(std::string levelName, ExtraParameters extraParameters) override;
     void SendLevelEnd(std::string levelName, bool success, ExtraParameters extraParameters) override;
     void SendLevelUp(int64_t level, ExtraParameters extraParameters) override;
     void SendLevelUp(int64_t level, std::string character, ExtraParameters extraParameters) override;
-    void SendScreenView(std::string screenClass, std::string screenName, ExtraParameters extraParameters) override;
+    void SendScreenView(std::string screenClass, std::string screenName,
+                        ExtraParameters extraParameters) override;
     void SendSpendVirtualCurrency(std::string currency, std::string itemName, int64_t amount,
                                   ExtraParameters extraParameters) override;
     void SendSpendVirtualCurrency(std::string currency, std::string itemName, double amount,

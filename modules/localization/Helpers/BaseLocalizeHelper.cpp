@@ -69,8 +69,8 @@ void BaseLocalizeHelper::Change(std::string newLanguage) {
     }
     if (language.empty()) {
         const std::string fallback = DefaultCode();
-        Logger().Warning("Selected Language " + newLanguage + " is not among active locales, resetting to default " +
-                         fallback + ".");
+        Logger().Warning("Selected Language " + newLanguage +
+                         " is not among active locales, resetting to default " + fallback + ".");
         language = fallback;
     }
     if (isBusy_)

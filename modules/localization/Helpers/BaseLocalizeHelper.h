@@ -77,7 +77,9 @@ public:
     BasicLocalizeHelper() = default;
     explicit BasicLocalizeHelper(std::shared_ptr<Scriptables::BaseDataStore> dataStore);
 
-    void SetOutDataSource(std::shared_ptr<Scriptables::BaseDataStore> dataStore) { SetDataStore(std::move(dataStore)); }
+    void SetOutDataSource(std::shared_ptr<Scriptables::BaseDataStore> dataStore) {
+        SetDataStore(std::move(dataStore));
+    }
     std::string_view TypeName() const override { return "BasicLocalizeHelper"; }
 };
 

@@ -29,7 +29,8 @@ public:
     // Answers at the end of the frame with the store, or none.
     void LoadAsync(const std::string& key, StoreCallback callback) override;
     void Unload(const std::shared_ptr<Scriptables::BaseDataStore>&) override {}
-    void UnloadAsync(const std::shared_ptr<Scriptables::BaseDataStore>&, std::function<void()> callback) override {
+    void UnloadAsync(const std::shared_ptr<Scriptables::BaseDataStore>&,
+                     std::function<void()> callback) override {
         if (callback)
             callback();
     }

@@ -5,8 +5,8 @@
 namespace CorvaneGames::Localization::Scriptables {
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
-    (Engine::AssetRegistry::Register<BaseDataStore>(), Engine::AssetRegistry::Register<MainDataStore>(), true);
+[[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<BaseDataStore>(),
+                                           Engine::AssetRegistry::Register<MainDataStore>(), true);
 
 }  // namespace
 

@@ -37,7 +37,7 @@ public:
     std::string DefaultFont;
     std::string DefaultLanguage = "English";
     std::string DefaultLanguageCode = "en";  // derived by validation
-    std::string defaultLanguageError;         // the last validation report
+    std::string defaultLanguageError;        // the last validation report
 
     // The engine's locale provider.
     const std::vector<Engine::Locale>& Locales() const override { return locales; }

@@ -54,7 +54,8 @@ int AndroidNotificationPlatform::SendNotification(GameNotification& notification
     if (notification.Repeating() && !notification.Id.has_value())
         throw std::invalid_argument("Repeating notifications must have an id!");
     if (notification.DeliverWithDelay())
-        notification.SetDeliveryDate(Engine::Runtime::Current().Clock().LocalNow() + notification.DeliveryInterval());
+        notification.SetDeliveryDate(Engine::Runtime::Current().Clock().LocalNow() +
+                                     notification.DeliveryInterval());
 
     Sdk::Notifications::AndroidNotification scheduled;
     scheduled.title = notification.Title;

@@ -30,8 +30,8 @@ Sdk::Firebase::DefaultValue ToSdkDefault(const RemoteValue& value) {
     return std::visit(
         [](const auto& v) -> DefaultValue {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int64_t> || std::is_same_v<T, double> ||
-                          std::is_same_v<T, std::string>)
+            if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int64_t> ||
+                          std::is_same_v<T, double> || std::is_same_v<T, std::string>)
                 return v;
             else if constexpr (std::is_same_v<T, int32_t>)
                 return static_cast<int64_t>(v);
@@ -71,8 +71,8 @@ void FirebaseRemoteConfigService::Initialize(Pellmark::SetResult setResult) {
         timeouts->StartListeningForTimeout(std::string(TimeoutManager::InitializationContext),
                                            {this, &FirebaseRemoteConfigService::OnTimeout});
     }
-    FirebaseModule::QZFirebaseBridge::Instance().WhenReady(
-        Pellmark::InitializationCallback([this](Pellmark::InitializationResult result) { ConfigureFirebase(result); }));
+    FirebaseModule::QZFirebaseBridge::Instance().WhenReady(Pellmark::InitializationCallback(
+        [this](Pellmark::InitializationResult result) { ConfigureFirebase(result); }));
 }
 
 void FirebaseRemoteConfigService::OnTimeout() {
@@ -99,7 +99,8 @@ void FirebaseRemoteConfigService::ConfigureFirebase(Pellmark::InitializationResu
         return;
     }
     try {
-        SetConfigSettings([this] { SetDefaults([this] { Fetch([this] { ActivateFirebase([this] { Complete(); }); }); }); });
+        SetConfigSettings(
+            [this] { SetDefaults([this] { Fetch([this] { ActivateFirebase([this] { Complete(); }); }); }); });
     } catch (const std::exception& e) {
         Engine::Log::Exception(e.what());
         AbortInitialization("Error occured while ConfigureFirebase");
@@ -166,7 +167,8 @@ void FirebaseRemoteConfigService::Fetch(Next next) {
             FirebaseRemoteConfigServiceConfig* config = Config();
             if (config == nullptr)
                 throw std::runtime_error("FirebaseRemoteConfigServiceConfig is not found");
-            Sdk::Firebase::FirebaseRemoteConfig::Instance().FetchAsync(config->fetchCacheDuration, std::move(done));
+            Sdk::Firebase::FirebaseRemoteConfig::Instance().FetchAsync(config->fetchCacheDuration,
+                                                                       std::move(done));
         },
         std::move(next));
 }
@@ -198,7 +200,8 @@ RemoteValue FirebaseRemoteConfigService::GetValue(Engine::FieldKind type, const 
         auto found = defaults.find(key);
         if (found != defaults.end())
             return found->second;
-        Utilities::Extensions::Error(*this, key + " isn't in defaultValues dictionary. Returning\"default\"...");
+        Utilities::Extensions::Error(*this,
+                                     key + " isn't in defaultValues dictionary. Returning\"default\"...");
         return RemoteValue();
     }
     const Sdk::Firebase::ConfigValue value = Sdk::Firebase::FirebaseRemoteConfig::Instance().GetValue(key);

@@ -13,11 +13,13 @@ namespace {
 
 }  // namespace
 
-void FirebaseRemoteConfigServiceConfig::DescribeFields(Engine::FieldTableBuilder<FirebaseRemoteConfigServiceConfig>&) {
+void FirebaseRemoteConfigServiceConfig::DescribeFields(
+    Engine::FieldTableBuilder<FirebaseRemoteConfigServiceConfig>&) {
     // The unsigned times are read by ReadDocument: the field table has no unsigned 64-bit kind.
 }
 
-bool FirebaseRemoteConfigServiceConfig::ReadDocument(const nlohmann::json& document, Engine::FieldReadContext&) {
+bool FirebaseRemoteConfigServiceConfig::ReadDocument(const nlohmann::json& document,
+                                                     Engine::FieldReadContext&) {
     if (!document.is_object())
         return false;
     auto fields = document.find("fields");

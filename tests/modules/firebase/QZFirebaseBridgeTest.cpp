@@ -21,8 +21,9 @@ class QZFirebaseBridgeTest : public Pellmark::Testing::FrameworkTestFixture {
 protected:
     void Start(bool online = true) {
         StartRuntime();
-        Engine::Application::SetInternetReachability(online ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                            : Engine::NetworkReachability::NotReachable);
+        Engine::Application::SetInternetReachability(
+            online ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                   : Engine::NetworkReachability::NotReachable);
         Pellmark::InternetConnectionManager::Inject();
         QZFirebaseBridge::Instance().WhenReady(
             Pellmark::InitializationCallback([this](InitializationResult r) { heard_.push_back(r); }));
@@ -58,7 +59,8 @@ TEST_F(QZFirebaseBridgeTest, AnUnavailableStatusFailsWithItsName) {
     StepFrames(1);
     EXPECT_EQ(heard_, std::vector<InitializationResult>{InitializationResult::FailedToInitialize});
     EXPECT_EQ(actionsRun_, 0);
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error, Line("Firebase app init result: UnavailableUpdateRequired")));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogLevel::Error, Line("Firebase app init result: UnavailableUpdateRequired")));
     EXPECT_EQ(QZFirebaseBridge::Instance().FirebaseApp(), nullptr);
     // A waiter after the end hears at once; a held action stays held past the failure, a new one runs.
     int late = 0;
@@ -89,7 +91,8 @@ TEST_F(QZFirebaseBridgeTest, OfflineItFailsAtOnceAndStartsLateWhenTheNetworkRetu
     EXPECT_TRUE(QZFirebaseBridge::Instance().LateInitialized());
     EXPECT_EQ(actionsRun_, 1);
     EXPECT_TRUE(QZFirebaseBridge::Instance().Ready());
-    EXPECT_TRUE(Log().Contains(Formatted("QZFIREBASEBRIDGE", "LateInitialization complete with result: Initialized")));
+    EXPECT_TRUE(Log().Contains(
+        Formatted("QZFIREBASEBRIDGE", "LateInitialization complete with result: Initialized")));
 }
 
 TEST_F(QZFirebaseBridgeTest, ASecondStartIsRefused) {

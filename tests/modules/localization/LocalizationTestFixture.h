@@ -45,7 +45,9 @@ protected:
     static Ombrel& Module() { return *Ombrel::Instance(); }
     static Helpers::BaseLocalizeHelper& ModuleHelper() { return *Module().Helper(); }
 
-    static std::string HelperLine(const std::string& message) { return Plain("RESOURCESLOCALIZEHELPER", message); }
+    static std::string HelperLine(const std::string& message) {
+        return Plain("RESOURCESLOCALIZEHELPER", message);
+    }
 
     std::vector<std::string> announced_;
 };

@@ -63,7 +63,8 @@ TEST_F(LocalizedViewTest, KeysAreAddedOnceAndUnknownKeysAreReported) {
     EXPECT_TRUE(Log().Contains(Engine::LogLevel::Warning, Plain("LOCALIZEDVIEW", "hello already exists.")));
 
     std::vector<std::string> heard;
-    view.Set("tr_only", LocalizedView::TextCallback(&heard, [&heard](bool, std::string text) { heard.push_back(text); }));
+    view.Set("tr_only", LocalizedView::TextCallback(
+                            &heard, [&heard](bool, std::string text) { heard.push_back(text); }));
     EXPECT_EQ(heard, std::vector<std::string>{""});  // no English text yet
     Ombrel::Instance()->ChangeLanguage("tr");
     EXPECT_EQ(heard, (std::vector<std::string>{"", "Sadece"}));

@@ -28,8 +28,9 @@ TEST_F(OmbrelTest, AnInactiveDeviceLanguageLoadsTheDefaultStoresItAndAnnouncesIt
     EXPECT_EQ(ModuleHelper().ActiveLanguage(), "en");
     EXPECT_EQ(Engine::PlayerPrefs::GetString(kPref), "en");
     EXPECT_EQ(announced_, std::vector<std::string>{"en"});
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Warning,
-                               HelperLine("Selected Language de is not among active locales, resetting to default en.")));
+    EXPECT_TRUE(Log().Contains(
+        Engine::LogLevel::Warning,
+        HelperLine("Selected Language de is not among active locales, resetting to default en.")));
     EXPECT_TRUE(Log().Contains(HelperLine("Language changed to English (en).")));
     EXPECT_EQ(ModuleHelper().Get("hello", "?"), "Hello");
 }
@@ -58,7 +59,8 @@ TEST_F(OmbrelTest, SwitchingToALanguageWithoutAKeysTextKeepsTheEarlierText) {
     ASSERT_TRUE(Module().ChangeLanguage("en"));
     EXPECT_EQ(announced_, std::vector<std::string>{"en"});
     EXPECT_EQ(ModuleHelper().Get("tr_only", "?"), "Sadece");
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error, HelperLine("tr_only has no translation even in Default: en.")));
+    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error,
+                               HelperLine("tr_only has no translation even in Default: en.")));
     EXPECT_EQ(Ombrel::SpecialFont(), "MainFont");
 
     announced_.clear();
@@ -115,8 +117,9 @@ TEST_F(OmbrelTest, AHelperNeverAskedForALanguageWarnsAndReturnsTheFallback) {
     EXPECT_EQ(helper.Get("hello", "fb"), "fb");
     std::string text = "x";
     EXPECT_FALSE(helper.TryGet("hello", text));
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Warning,
-                               Plain("BASICLOCALIZEHELPER", "Tried to access translation without initialization.")));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogLevel::Warning,
+                       Plain("BASICLOCALIZEHELPER", "Tried to access translation without initialization.")));
 }
 
 TEST_F(OmbrelTest, WithoutAConfigurationTheStartFails) {
@@ -132,7 +135,8 @@ TEST_F(OmbrelTest, WithoutADataStoreItStillStartsAndLookupsReturnTheFallback) {
     Start(Engine::SystemLanguage::English, true, /*writeStore=*/false);
     Module();
     EXPECT_EQ(Module().State().Value(), Pellmark::InitializationResult::Initialized);
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error, HelperLine("Trying to load data without BaseDataStore")));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogLevel::Error, HelperLine("Trying to load data without BaseDataStore")));
     EXPECT_EQ(ModuleHelper().Get("hello", "fb"), "fb");
     EXPECT_FALSE(ModuleHelper().IsBusy());
 }

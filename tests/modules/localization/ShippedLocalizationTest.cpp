@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         Engine::RuntimeOptions options;
         options.assetsPath = std::string(QUIVER_SOURCE_DIR) + "/assets";
-        dataPath_ = std::filesystem::temp_directory_path() / ("quiver-localization-shipped-" + std::to_string(::getpid()));
+        dataPath_ = std::filesystem::temp_directory_path() /
+                    ("quiver-localization-shipped-" + std::to_string(::getpid()));
         options.dataPath = dataPath_.string();
         runtime_ = std::make_unique<Engine::Runtime>(options);
     }
@@ -57,8 +58,9 @@ TEST_F(ShippedLocalizationTest, TheConfigurationValidatesAndTheStoreMatchesItsSh
 }
 
 TEST_F(ShippedLocalizationTest, TheFirebaseProviderConfigurationHoldsItsDefaults) {
-    auto config = Engine::Resources::Load<QuellinModule::Services::Firebase::FirebaseRemoteConfigServiceConfig>(
-        "Config/FirebaseRemoteConfigServiceConfig");
+    auto config =
+        Engine::Resources::Load<QuellinModule::Services::Firebase::FirebaseRemoteConfigServiceConfig>(
+            "Config/FirebaseRemoteConfigServiceConfig");
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->fetchTimeout, 5000u);
     EXPECT_EQ(config->fetchCacheDuration, 5000u);

@@ -26,8 +26,8 @@ protected:
 
     static Engine::DateTime Utc(int year, unsigned month, unsigned day, int hour = 0, int minute = 0) {
         using namespace std::chrono;
-        return sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}} + hours(hour) +
-               minutes(minute);
+        return sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}} +
+               hours(hour) + minutes(minute);
     }
 
     void Start(bool writeNulvarConfig = true) {
@@ -43,7 +43,8 @@ protected:
         Engine::VirtualClock* clock = Runtime().FindVirtualClock();
         clock->SetUtc(Utc(2026, 3, 10, 12));
         clock->SetUtcOffset(std::chrono::minutes(180));
-        Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::Application::SetInternetReachability(
+            Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         Pellmark::InternetConnectionManager::Inject();
         Log().Clear();
     }

@@ -39,8 +39,9 @@ TEST_F(NulvarTest, StartsAfterQuellinWhateverItsResultAndRegistersTheChannel) {
     std::vector<Result> heard;
     Nulvar::Instance().WhenReady([&heard](Result result) { heard.push_back(result); });
     Nulvar::Instance().Initialize();
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Warning,
-                               Line("Quellin is required for Nulvar. Will continue after Quellin initialization")));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogLevel::Warning,
+                       Line("Quellin is required for Nulvar. Will continue after Quellin initialization")));
     Nulvar::ScheduleNotification(Notification(1, "early"));  // not ready yet: dropped
     EXPECT_TRUE(heard.empty());
 
@@ -53,7 +54,8 @@ TEST_F(NulvarTest, StartsAfterQuellinWhateverItsResultAndRegistersTheChannel) {
     EXPECT_EQ(channel.name, Engine::Application::ProductName() + " Notification Channel");
     EXPECT_EQ(channel.description, "Application local notifications");
     EXPECT_EQ(channel.importance, 3);
-    EXPECT_FALSE(channel.canBypassDnd || channel.canShowBadge || channel.enableLights || channel.enableVibration);
+    EXPECT_FALSE(channel.canBypassDnd || channel.canShowBadge || channel.enableLights ||
+                 channel.enableVibration);
     EXPECT_EQ(channel.lockScreenVisibility, 0);
     EXPECT_TRUE(Scheduler().Scheduled().empty());
 }
@@ -183,6 +185,16 @@ TEST_F(NulvarTest, TheDeliveryWindowIsTheTimeOfDayBetweenItsBounds) {
     night.SetDeliveryDate(Utc(2026, 3, 11, 2));
     Nulvar::ScheduleNotification(night);
     EXPECT_NE(Scheduler().FindScheduled(4), nullptr);
+}
+
+TEST_F(NulvarTest, TheDebugButtonLogsEveryRecordOfTheFile) {
+    Start();
+    StartModules();
+    ScheduledNotification record;
+    record.Id = 6;
+    ScheduledNotificationContainer::AddScheduledNotification(record);
+    NulvarDebugger::LogScheduledNotificationContainer();
+    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Info, Line(record.ToString())));
 }
 
 TEST_F(NulvarTest, ADisabledModuleNeverStartsAndDropsEveryCall) {

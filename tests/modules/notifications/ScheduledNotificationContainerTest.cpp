@@ -22,7 +22,8 @@ protected:
         NotificationsTestFixture::SetUp();
         Start();
     }
-    static ScheduledNotification Record(int32_t id, bool repeating, std::optional<Engine::DateTime> final = {},
+    static ScheduledNotification Record(int32_t id, bool repeating,
+                                        std::optional<Engine::DateTime> final = {},
                                         DateTimeKind kind = DateTimeKind::Local) {
         ScheduledNotification record;
         record.Id = id;
@@ -71,9 +72,10 @@ TEST_F(ScheduledNotificationContainerTest, EachKindOfDateSurvivesARoundTripAndAn
 
 TEST_F(ScheduledNotificationContainerTest, LoadingDropsRecordsWhoseFinalDateHasPassed) {
     const Engine::DateTime now = LocalNow();
-    WriteFile(FilePath(), Container::Encode({Record(1, false, now - 1min), Record(2, false, now + 1h), Record(3, true),
-                                             Record(4, false, Runtime().Clock().UtcNow() - 1s, DateTimeKind::Utc)},
-                                            3 * 3600));
+    WriteFile(FilePath(),
+              Container::Encode({Record(1, false, now - 1min), Record(2, false, now + 1h), Record(3, true),
+                                 Record(4, false, Runtime().Clock().UtcNow() - 1s, DateTimeKind::Utc)},
+                                3 * 3600));
     Container::Load();
     ASSERT_NE(Container::ScheduledNotifications(), nullptr);
     std::vector<int32_t> ids;
@@ -83,8 +85,9 @@ TEST_F(ScheduledNotificationContainerTest, LoadingDropsRecordsWhoseFinalDateHasP
 }
 
 TEST_F(ScheduledNotificationContainerTest, AFileOfPastRecordsLoadsEmptyAndTheNextSaveEmptiesIt) {
-    WriteFile(FilePath(), Container::Encode({Record(1, false, LocalNow() - 1h), Record(2, false, LocalNow() - 2h)},
-                                            3 * 3600));
+    WriteFile(
+        FilePath(),
+        Container::Encode({Record(1, false, LocalNow() - 1h), Record(2, false, LocalNow() - 2h)}, 3 * 3600));
     Container::Load();
     EXPECT_TRUE(Container::ScheduledNotifications()->empty());
     Container::Save();
@@ -125,8 +128,9 @@ TEST_F(ScheduledNotificationContainerTest, AFailedWriteKeepsTheOldFileAndIsLogge
     Container::Load();
     Container::AddScheduledNotification(Record(9, false));
     {
-        Pellmark::AtomicFile::ScopedFaultHook fault(
-            [](Pellmark::AtomicFile::Step step, size_t) { return step != Pellmark::AtomicFile::Step::Rename; });
+        Pellmark::AtomicFile::ScopedFaultHook fault([](Pellmark::AtomicFile::Step step, size_t) {
+            return step != Pellmark::AtomicFile::Step::Rename;
+        });
         Container::Save();
     }
     EXPECT_EQ(ReadFile(FilePath()), Container::Encode({Record(1, true)}, 0));
@@ -152,11 +156,12 @@ TEST(ScheduledNotificationTest, TextFormShowsTheFlagsAndTheDate) {
     record.Id = 4;
     record.Repeating = true;
     record.HasFinalDeliveryDate = true;
-    record.FinalDeliveryDate = std::chrono::sys_days{std::chrono::year{2026} / 3 / 7} + std::chrono::hours(19) +
-                               std::chrono::minutes(5) + std::chrono::seconds(9);
-    EXPECT_EQ(record.ToString(),
-              "Notification:\nId: 4\nRepeating: True\nHasFinalDeliveryDate: True\nFinalDeliveryDate: 03/07/2026 "
-              "19:05:09");
+    record.FinalDeliveryDate = std::chrono::sys_days{std::chrono::year{2026} / 3 / 7} +
+                               std::chrono::hours(19) + std::chrono::minutes(5) + std::chrono::seconds(9);
+    EXPECT_EQ(
+        record.ToString(),
+        "Notification:\nId: 4\nRepeating: True\nHasFinalDeliveryDate: True\nFinalDeliveryDate: 03/07/2026 "
+        "19:05:09");
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ TEST(AdjustTest, TheAttributionArrivesAfterItsDelayAndTrackingBeforeTheStartIsIg
     std::vector<std::string> heard;
     AdjustConfig config("tok", Environment::Production);
     config.attributionChangedDelegate = [&heard](const AdjustAttribution& a) { heard.push_back(*a.adid); };
-    config.eventSuccessDelegate = [&heard](const AdjustEventSuccess& s) { heard.push_back("ok:" + *s.eventToken); };
+    config.eventSuccessDelegate = [&heard](const AdjustEventSuccess& s) {
+        heard.push_back("ok:" + *s.eventToken);
+    };
     adjust.SetDeviceId("dev");
     adjust.SetAttributionDelaySec(2.0);
     adjust.Start(config);
@@ -31,7 +33,8 @@ TEST(AdjustTest, TheAttributionArrivesAfterItsDelayAndTrackingBeforeTheStartIsIg
     runtime.StepSeconds(2.1);
     EXPECT_EQ(heard, (std::vector<std::string>{"ok:t1", "dev"}));
     EXPECT_EQ(adjust.Adid(), "dev");
-    EXPECT_EQ(Journal::Instance().EntriesFrom(Adjust::kJournalSource).size(), 4u);  // two tracks, start, attribution
+    EXPECT_EQ(Journal::Instance().EntriesFrom(Adjust::kJournalSource).size(),
+              4u);  // two tracks, start, attribution
 }
 
 TEST(AdjustTest, ScriptedFailuresReachTheFailureDelegate) {

@@ -17,9 +17,10 @@ TEST(FirebaseConfigValueTest, ReadsConvertTheTextTheSdkKeeps) {
         int64_t integer;
         double floating;
     };
-    for (const Case c : {Case{"true", true, 0, 0.0}, Case{"1", true, 1, 1.0}, Case{"ON", true, 0, 0.0},
-                         Case{"false", false, 0, 0.0}, Case{"42", false, 42, 42.0}, Case{"2.75", false, 2, 2.75},
-                         Case{"", false, 0, 0.0}, Case{"-7", false, -7, -7.0}}) {
+    for (const Case c :
+         {Case{"true", true, 0, 0.0}, Case{"1", true, 1, 1.0}, Case{"ON", true, 0, 0.0},
+          Case{"false", false, 0, 0.0}, Case{"42", false, 42, 42.0}, Case{"2.75", false, 2, 2.75},
+          Case{"", false, 0, 0.0}, Case{"-7", false, -7, -7.0}}) {
         SCOPED_TRACE(c.text);
         const ConfigValue value{c.text, ValueSource::Remote};
         EXPECT_EQ(value.BooleanValue(), c.boolean);
@@ -34,8 +35,9 @@ TEST(FirebaseRemoteConfigTest, FetchedValuesBecomeActiveOnlyAfterActivationAndDe
     FirebaseRemoteConfig& config = FirebaseRemoteConfig::Instance();
     config.SetServerValue("a", "remote");
     std::string answers;
-    config.SetDefaultsAsync({{"a", std::string("local")}, {"b", true}, {"c", int64_t{3}}, {"d", std::monostate{}}},
-                            [&answers](const std::string& e) { answers += "defaults[" + e + "]"; });
+    config.SetDefaultsAsync(
+        {{"a", std::string("local")}, {"b", true}, {"c", int64_t{3}}, {"d", std::monostate{}}},
+        [&answers](const std::string& e) { answers += "defaults[" + e + "]"; });
     runtime.Step();
     EXPECT_EQ(config.GetValue("a").text, "local");
     EXPECT_EQ(config.GetValue("a").source, ValueSource::Default);

@@ -56,11 +56,13 @@ protected:
             WriteAsset("Config/AdjustAnalyticsServiceConfig",
                        std::string(R"({"type": "AdjustAnalyticsServiceConfig", "fields": {
                            "androidAppToken": "andtok", "iosAppToken": "iostok", "deeplink": )") +
-                           (deeplink ? "true" : "false") + R"(, "AdjustLogLevel": "Warn", "Environment": "Sandbox"}})");
+                           (deeplink ? "true" : "false") +
+                           R"(, "AdjustLogLevel": "Warn", "Environment": "Sandbox"}})");
         }
         Start(kEventTable);
         IAdmostSdkBridge::Install(&bridge_);
-        AdjustAnalyticsService::SetAdmostUserIdSetter([this](const std::string& id) { admostIds_.push_back(id); });
+        AdjustAnalyticsService::SetAdmostUserIdSetter(
+            [this](const std::string& id) { admostIds_.push_back(id); });
         AdjustAnalyticsService::Inject();
         StartQuellin();
     }
@@ -115,10 +117,12 @@ TEST_F(AdjustAnalyticsServiceTest, ALevelEventSentBeforeTheStartIsTrackedOnceAft
 TEST_F(AdjustAnalyticsServiceTest, CustomParametersBecomeCallbackParametersAsText) {
     StartWith();
     StartBrisko();
-    Adapter().SendCustom("level3_start", AnalyticsParameters{{"level", 3}, {"won", true}, {"none", std::any()}});
+    Adapter().SendCustom("level3_start",
+                         AnalyticsParameters{{"level", 3}, {"won", true}, {"none", std::any()}});
     const auto tracked = Sdk().CallsNamed("TrackEvent");
     ASSERT_EQ(tracked.size(), 1u);
-    const std::vector<std::pair<std::string, std::string>> expected = {{"level", "3"}, {"won", "True"}, {"none", ""}};
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"level", "3"}, {"won", "True"}, {"none", ""}};
     EXPECT_EQ(tracked[0]->event->callbackParameters, expected);
     EXPECT_TRUE(Log().Contains(Line("Parameters:\nlevel: 3\nwon: True\nnone: \n")));
 
@@ -166,8 +170,8 @@ TEST_F(AdjustAnalyticsServiceTest, AdRevenueChecksTheRevenueFirstThenTheSource) 
         EXPECT_EQ(record.adRevenueNetwork, "net");
         EXPECT_EQ(record.adRevenueUnit, "unit");
         EXPECT_EQ(record.adRevenuePlacement, "place");
-        EXPECT_TRUE(Log().Contains(
-            FormattedLine(std::string("Send ad revenue event: ") + c.source + " (net): 0.5 USD; unit; place")));
+        EXPECT_TRUE(Log().Contains(FormattedLine(std::string("Send ad revenue event: ") + c.source +
+                                                 " (net): 0.5 USD; unit; place")));
     }
 }
 
@@ -214,7 +218,8 @@ struct DeeplinkCase {
     bool sent;
 };
 
-class AdjustDeeplinkTest : public AdjustAnalyticsServiceTest, public ::testing::WithParamInterface<DeeplinkCase> {};
+class AdjustDeeplinkTest : public AdjustAnalyticsServiceTest,
+                           public ::testing::WithParamInterface<DeeplinkCase> {};
 
 TEST_P(AdjustDeeplinkTest, ADeferredDeepLinkBecomesAnEventOnlyWhenAllowedAndNotEmpty) {
     const DeeplinkCase c = GetParam();
@@ -232,7 +237,8 @@ TEST_P(AdjustDeeplinkTest, ADeferredDeepLinkBecomesAnEventOnlyWhenAllowedAndNotE
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdjustDeeplinkTest,
-                         ::testing::Values(DeeplinkCase{true, "app://x", true}, DeeplinkCase{false, "app://x", false},
+                         ::testing::Values(DeeplinkCase{true, "app://x", true},
+                                           DeeplinkCase{false, "app://x", false},
                                            DeeplinkCase{true, "", false}));
 
 TEST_F(AdjustAnalyticsServiceTest, TheSdkDeepLinkAfterItsAttributionReachesTheAdapter) {

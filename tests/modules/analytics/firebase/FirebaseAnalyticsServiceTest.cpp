@@ -17,9 +17,9 @@
 namespace CorvaneGames::BriskoModule::Testing {
 namespace {
 
+using Sdk::Firebase::Parameter;
 using Services::Firebase::FirebaseAnalyticsService;
 using Services::Firebase::IFirebaseAnalyticsService;
-using Sdk::Firebase::Parameter;
 
 class FirebaseAnalyticsServiceTest : public AnalyticsTestFixture {
 protected:
@@ -100,39 +100,82 @@ TEST_F(FirebaseAnalyticsServiceTest, EachSendLogsItsPredefinedEventWithItsFixedP
     using S = IFirebaseAnalyticsService;
     const SendCase cases[] = {
         {"AppOpen", [](S& s) { s.SendAppOpen(); }, "app_open", {}, false, "SendAppOpen (app_open)"},
-        {"AppOpenEmptyMap", [](S& s) { s.SendAppOpen(AnalyticsParameters{}); }, "app_open", {}, true,
-         "SendAppOpen (app_open\nParameters:\n)"},
-        {"AdImpression", [](S& s) { s.SendAdImpression(0.25, "net", "unit", "banner", "max", "USD"); },
-         "ad_impression",
-         {{"ad_platform", "max"}, {"ad_source", "net"}, {"ad_unit_name", "unit"}, {"ad_format", "banner"},
-          {"value", 0.25}, {"currency", "USD"}},
+        {"AppOpenEmptyMap",
+         [](S& s) { s.SendAppOpen(AnalyticsParameters{}); },
+         "app_open",
+         {},
          true,
-         "SendAdImpression (ad_impression)\nParameters:\nad_platform: max\nad_source: net\nad_unit_name: unit\n"
+         "SendAppOpen (app_open\nParameters:\n)"},
+        {"AdImpression",
+         [](S& s) { s.SendAdImpression(0.25, "net", "unit", "banner", "max", "USD"); },
+         "ad_impression",
+         {{"ad_platform", "max"},
+          {"ad_source", "net"},
+          {"ad_unit_name", "unit"},
+          {"ad_format", "banner"},
+          {"value", 0.25},
+          {"currency", "USD"}},
+         true,
+         "SendAdImpression (ad_impression)\nParameters:\nad_platform: max\nad_source: net\nad_unit_name: "
+         "unit\n"
          "ad_format: banner\nvalue: 0.25\ncurrency: USD\n"},
-        {"EarnLong", [](S& s) { s.SendEarnVirtualCurrency("coin", int64_t{5}); }, "earn_virtual_currency",
-         {{"virtual_currency_name", "coin"}, {"value", int64_t{5}}}, true,
-         "SendEarnVirtualCurrency (earn_virtual_currency)\nParameters:\nvirtual_currency_name: coin\nvalue: 5\n"},
-        {"EarnDouble", [](S& s) { s.SendEarnVirtualCurrency("coin", 2.5); }, "earn_virtual_currency",
-         {{"virtual_currency_name", "coin"}, {"value", 2.5}}, true,
-         "SendEarnVirtualCurrency (earn_virtual_currency)\nParameters:\nvirtual_currency_name: coin\nvalue: 2.5\n"},
-        {"LevelStart", [](S& s) { s.SendLevelStart("7"); }, "level_start", {{"level_name", "7"}}, true,
+        {"EarnLong",
+         [](S& s) { s.SendEarnVirtualCurrency("coin", int64_t{5}); },
+         "earn_virtual_currency",
+         {{"virtual_currency_name", "coin"}, {"value", int64_t{5}}},
+         true,
+         "SendEarnVirtualCurrency (earn_virtual_currency)\nParameters:\nvirtual_currency_name: coin\nvalue: "
+         "5\n"},
+        {"EarnDouble",
+         [](S& s) { s.SendEarnVirtualCurrency("coin", 2.5); },
+         "earn_virtual_currency",
+         {{"virtual_currency_name", "coin"}, {"value", 2.5}},
+         true,
+         "SendEarnVirtualCurrency (earn_virtual_currency)\nParameters:\nvirtual_currency_name: coin\nvalue: "
+         "2.5\n"},
+        {"LevelStart",
+         [](S& s) { s.SendLevelStart("7"); },
+         "level_start",
+         {{"level_name", "7"}},
+         true,
          "SendLevelStart (level_start)\nParameters:\nlevel_name: 7"},
-        {"LevelEndLost", [](S& s) { s.SendLevelEnd("7", false); }, "level_end",
-         {{"level_name", "7"}, {"success", "False"}}, true,
+        {"LevelEndLost",
+         [](S& s) { s.SendLevelEnd("7", false); },
+         "level_end",
+         {{"level_name", "7"}, {"success", "False"}},
+         true,
          "SendLevelEnd (level_end)\nParameters:\nlevel_name: 7\nsuccess: False\n"},
-        {"LevelUp", [](S& s) { s.SendLevelUp(int64_t{3}); }, "level_up", {{"level", int64_t{3}}}, true,
+        {"LevelUp",
+         [](S& s) { s.SendLevelUp(int64_t{3}); },
+         "level_up",
+         {{"level", int64_t{3}}},
+         true,
          "SendLevelUp (level_up)\nParameters:\nlevel: 3"},
-        {"LevelUpCharacter", [](S& s) { s.SendLevelUp(int64_t{3}, "archer"); }, "level_up",
-         {{"level", int64_t{3}}, {"character", "archer"}}, true,
+        {"LevelUpCharacter",
+         [](S& s) { s.SendLevelUp(int64_t{3}, "archer"); },
+         "level_up",
+         {{"level", int64_t{3}}, {"character", "archer"}},
+         true,
          "SendLevelUp (level_up)\nParameters:\nlevel: 3\ncharacter: archer\n"},
-        {"ScreenView", [](S& s) { s.SendScreenView("ShopView", "Shop"); }, "screen_view",
-         {{"screen_name", "Shop"}, {"screen_class", "ShopView"}}, true,
+        {"ScreenView",
+         [](S& s) { s.SendScreenView("ShopView", "Shop"); },
+         "screen_view",
+         {{"screen_name", "Shop"}, {"screen_class", "ShopView"}},
+         true,
          "SendScreenView (screen_view)\nParameters:\nscreen_name: Shop\nscreen_class: ShopView\n"},
-        {"Spend", [](S& s) { s.SendSpendVirtualCurrency("coin", "bow", int64_t{40}); }, "spend_virtual_currency",
-         {{"item_name", "bow"}, {"virtual_currency_name", "coin"}, {"value", int64_t{40}}}, true,
-         "SendSpendVirtualCurrency (spend_virtual_currency)\nParameters:\nitem_name: bow\nvirtual_currency_name: "
+        {"Spend",
+         [](S& s) { s.SendSpendVirtualCurrency("coin", "bow", int64_t{40}); },
+         "spend_virtual_currency",
+         {{"item_name", "bow"}, {"virtual_currency_name", "coin"}, {"value", int64_t{40}}},
+         true,
+         "SendSpendVirtualCurrency (spend_virtual_currency)\nParameters:\nitem_name: "
+         "bow\nvirtual_currency_name: "
          "coin\nvalue: 40\n"},
-        {"TutorialEnd", [](S& s) { s.SendTutorialEnd(); }, "tutorial_complete", {}, false,
+        {"TutorialEnd",
+         [](S& s) { s.SendTutorialEnd(); },
+         "tutorial_complete",
+         {},
+         false,
          "SendTutorialEnd (tutorial_complete)"},
     };
     for (const SendCase& c : cases) {
@@ -166,16 +209,19 @@ TEST_F(FirebaseAnalyticsServiceTest, ExtraParametersAreConvertedByTheirExactType
     Adapter().SendLevelStart("9", extra);
     ASSERT_EQ(Sdk().Events().size(), 1u);
     const std::vector<Parameter> expected = {
-        {"level_name", "9"},      {"level_name", "dup"}, {"i", int64_t{7}}, {"f", 1.5},
-        {"l", int64_t{1} << 40}, {"d", 0.125},         {"u", int64_t{-1294967296}}, {"ul", int64_t{-1}},
+        {"level_name", "9"},     {"level_name", "dup"}, {"i", int64_t{7}},           {"f", 1.5},
+        {"l", int64_t{1} << 40}, {"d", 0.125},          {"u", int64_t{-1294967296}}, {"ul", int64_t{-1}},
     };
     EXPECT_EQ(Sdk().Events()[0].parameters, expected);
     EXPECT_TRUE(Log().Contains(Line("Parameter u is uint. Casted to int")));
     EXPECT_TRUE(Log().Contains(Line("Parameter ul is ulong. Casted to long")));
-    EXPECT_TRUE(Log().Contains(Line("Parameter b isn't int, float, long, double or string. Thus it won't be sent")));
-    EXPECT_TRUE(Log().Contains(Line("Parameter none isn't int, float, long, double or string. Thus it won't be sent")));
-    EXPECT_TRUE(Log().Contains(Line("SendLevelStart (level_start)\nParameters:\nlevel_name: 9[level_name, dup]\n"
-                                    "[i, 7\n][f, 1.5\n][l, 1099511627776]\n[d, 0.125]\n[u, -1294967296]\n[ul, -1]\n")));
+    EXPECT_TRUE(
+        Log().Contains(Line("Parameter b isn't int, float, long, double or string. Thus it won't be sent")));
+    EXPECT_TRUE(Log().Contains(
+        Line("Parameter none isn't int, float, long, double or string. Thus it won't be sent")));
+    EXPECT_TRUE(Log().Contains(
+        Line("SendLevelStart (level_start)\nParameters:\nlevel_name: 9[level_name, dup]\n"
+             "[i, 7\n][f, 1.5\n][l, 1099511627776]\n[d, 0.125]\n[u, -1294967296]\n[ul, -1]\n")));
 }
 
 TEST_F(FirebaseAnalyticsServiceTest, CustomEventsUseTheRowTokenAndNeedAName) {

@@ -42,9 +42,9 @@ TEST_F(LanguageConfigTest, TheAssetReadsItsLocalesAndTheActiveOnesInListOrder) {
 
 TEST_F(LanguageConfigTest, ValidationDerivesTheDefaultCodeRebuildsTheFlagsAndActivatesTheDefault) {
     Start();
-    LanguageConfig config =
-        Make({Engine::Locale::FromCode("en"), Engine::Locale::Create("tr", "Turkish"), Engine::Locale::Create("fr", "French")},
-             {{"English", false}, {"Turkish", true}, {"Klingon", true}}, "English");
+    LanguageConfig config = Make({Engine::Locale::FromCode("en"), Engine::Locale::Create("tr", "Turkish"),
+                                  Engine::Locale::Create("fr", "French")},
+                                 {{"English", false}, {"Turkish", true}, {"Klingon", true}}, "English");
     config.SpecialFonts = {{"tr", "T"}, {"xx", "X"}};
     config.OnValidate();
     EXPECT_EQ(config.DefaultLanguageCode, "en");
@@ -66,8 +66,8 @@ TEST_F(LanguageConfigTest, AMissingDefaultLanguageIsReportedAndNothingElseChange
 
 TEST_F(LanguageConfigTest, TwoLocalesWithOneEnglishNameEndTheValidationWithAnError) {
     Start();
-    LanguageConfig config = Make({Engine::Locale::Create("en", "English"), Engine::Locale::Create("en-GB", "English")},
-                                 {}, "English");
+    LanguageConfig config = Make(
+        {Engine::Locale::Create("en", "English"), Engine::Locale::Create("en-GB", "English")}, {}, "English");
     config.OnValidate();
     bool logged = false;
     for (const std::string& text : Log().Texts())

@@ -32,7 +32,8 @@ protected:
 
 TEST_F(DataUtilityTest, ColumnsNamedByLanguageFillTheTextsOfEachKey) {
     Start();
-    const std::string path = WriteSheet("a.tsv", "Key\tEnglish\tTurkish\r\nhello\tHello\tMerhaba\r\nbye\tBye\n");
+    const std::string path =
+        WriteSheet("a.tsv", "Key\tEnglish\tTurkish\r\nhello\tHello\tMerhaba\r\nbye\tBye\n");
     std::optional<DataMap> output;
     Utility::DataUtility::Parse(path, '\t', false, output);
     ASSERT_TRUE(output.has_value());
@@ -42,8 +43,8 @@ TEST_F(DataUtilityTest, ColumnsNamedByLanguageFillTheTextsOfEachKey) {
 
 TEST_F(DataUtilityTest, BadTitlesAndRepeatedKeysAreLoggedAndTheRestIsRead) {
     Start();
-    const std::string path =
-        WriteSheet("b.tsv", "Key\tEnglsh\tTurkish\tTurkish\nhello\tx\tMerhaba\tignored\nhello\tagain\tagain\t\n");
+    const std::string path = WriteSheet(
+        "b.tsv", "Key\tEnglsh\tTurkish\tTurkish\nhello\tx\tMerhaba\tignored\nhello\tagain\tagain\t\n");
     std::optional<DataMap> output;
     Utility::DataUtility::Parse(path, '\t', false, output);
     EXPECT_TRUE(Logged("Englsh title is not a valid language."));

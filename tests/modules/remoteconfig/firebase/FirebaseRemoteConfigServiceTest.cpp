@@ -15,8 +15,8 @@
 namespace CorvaneGames::QuellinModule::Testing {
 namespace {
 
-using Services::Firebase::FirebaseRemoteConfigService;
 using Sdk::Firebase::FirebaseRemoteConfig;
+using Services::Firebase::FirebaseRemoteConfigService;
 using Op = Sdk::Firebase::FirebaseRemoteConfig::Operation;
 
 class FirebaseRemoteConfigServiceTest : public QuellinTestFixture {
@@ -104,7 +104,8 @@ TEST_F(FirebaseRemoteConfigServiceTest, AKeyWithoutARemoteValueReadsTheDefault) 
 TEST_F(FirebaseRemoteConfigServiceTest, AFailedBridgeAbortsAndEveryFieldKeepsItsValue) {
     auto config = LaunchWithProvider();
     ServeRemoteValues();
-    Sdk::Firebase::FirebaseApp::Instance().SetDependencyStatus(Sdk::Firebase::DependencyStatus::UnavailableOther);
+    Sdk::Firebase::FirebaseApp::Instance().SetDependencyStatus(
+        Sdk::Firebase::DependencyStatus::UnavailableOther);
     StartBridgeAndQuellin();
     Runtime().StepFrames(10);
     EXPECT_EQ(Heard(), std::vector<Result>{Result::Initialized});
@@ -159,13 +160,15 @@ TEST_F(FirebaseRemoteConfigServiceTest, WithoutItsConfigurationTheSettingsAndThe
 
 TEST_F(FirebaseRemoteConfigServiceTest, ReadsAfterAnAbortFallBackToTheDefaultsOrToNone) {
     LaunchWithProvider();
-    Sdk::Firebase::FirebaseApp::Instance().SetDependencyStatus(Sdk::Firebase::DependencyStatus::UnavailableOther);
+    Sdk::Firebase::FirebaseApp::Instance().SetDependencyStatus(
+        Sdk::Firebase::DependencyStatus::UnavailableOther);
     StartBridgeAndQuellin();
     Runtime().StepFrames(10);
     EXPECT_EQ(Provider().GetValue(Engine::FieldKind::String, "token"), RemoteValue("asset"));
     EXPECT_TRUE(Provider().GetValue(Engine::FieldKind::String, "unknownKey").IsNone());
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error,
-                               Line("unknownKey isn't in defaultValues dictionary. Returning\"default\"...")));
+    EXPECT_TRUE(
+        Log().Contains(Engine::LogLevel::Error,
+                       Line("unknownKey isn't in defaultValues dictionary. Returning\"default\"...")));
 }
 
 TEST_F(FirebaseRemoteConfigServiceTest, AnIntegerThatDoesNotFitThirtyTwoBitsIsAnErrorToTheCaller) {
