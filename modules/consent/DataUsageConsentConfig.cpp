@@ -2,13 +2,15 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "modules/consent/DataConsentLocalizedView.h"
 #include "modules/consent/DetailedConsentView.h"
 
 namespace CorvaneGames::DataUsageConsent {
 namespace {
 
-// The prompt template names the view; it loads with this configuration.
-[[maybe_unused]] const bool kViewRegistered = (Engine::ComponentRegistry::Register<DetailedConsentView>(), true);
+// The prompt template names the views; it loads with this configuration.
+[[maybe_unused]] const bool kViewRegistered = (Engine::ComponentRegistry::Register<DetailedConsentView>(),
+                                               Engine::ComponentRegistry::Register<DataConsentLocalizedView>(), true);
 [[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<DataUsageConsentConfig>(), true);
 
 }  // namespace
