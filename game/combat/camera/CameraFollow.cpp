@@ -47,7 +47,7 @@ KestanTutorialBehaviour* LiveTutorial() {
     return KestanTutorialBehaviour::_KestanTutorial();
 }
 
-EnemyManager* Enemies() { return EnemyManager::ExistingInstance(); }
+EnemyManager* Enemies() { return CombatLinks::Enemies(); }
 
 // The live enemies of the current group (entries whose object is gone are skipped).
 std::vector<Engine::GameObject*> LiveEnemies() {

@@ -97,6 +97,8 @@ void CombatLinks::SetSettingsButtonState(bool visible) {
         model->SettingsButtonState.SetValue(visible);
 }
 
+EnemyManager* CombatLinks::Enemies() { return ExistingManager<EnemyManager>(); }
+
 int CombatLinks::LiveEnemyCount() {
     auto* enemies = ExistingManager<EnemyManager>();
     return enemies != nullptr ? enemies->LiveEnemyCount() : 0;

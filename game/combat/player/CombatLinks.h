@@ -6,6 +6,7 @@
 namespace Engine {
 class GameObject;
 }
+class EnemyManager;
 
 // The few calls the player side makes into the game flow and the screens, kept in one place.
 class CombatLinks {
@@ -26,6 +27,8 @@ public:
     static void SetTouchLines(bool left, bool right);
     static void SetSettingsButtonState(bool visible);
 
+    // The scene's enemy manager (never created here); none without one.
+    static EnemyManager* Enemies();
     // Enemies still alive in the current group.
     static int LiveEnemyCount();
     // The first entry of the enemy list when it exists, else none.

@@ -220,7 +220,7 @@ void Gun::Shoot() {
         if (auto* controller = Engine::FindObjectOfType<EnemyAdvancedContoller>();
             controller != nullptr && controller->enemySpawner)
             follow = controller->enemySpawner->isFollow;
-        EnemyManager* enemies = EnemyManager::ExistingInstance();
+        EnemyManager* enemies = CombatLinks::Enemies();
         const int count = enemies != nullptr ? static_cast<int>(enemies->enemyList.size()) : 0;
         AsBullet* bullet = arrow != nullptr ? arrow->GetComponent<AsBullet>() : nullptr;
         const int hitCount = bullet != nullptr ? bullet->hitcount : 0;
