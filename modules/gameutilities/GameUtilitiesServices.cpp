@@ -5,6 +5,7 @@
 #include "framework/gameutilities/LevelTimeStatManager.h"
 #include "framework/gameutilities/LevelUtility.h"
 #include "framework/logging/Logging.h"
+#include "framework/runtime/LoadTimeEntries.h"
 #include "modules/analytics/Brisko.h"
 #include "modules/analytics/BriskoUtility.h"
 #include "modules/analytics/adjust/IAdjustAnalyticsService.h"
@@ -68,6 +69,11 @@ void GameUtilitiesServices::Install() {
         if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter")) engine->SendLevelUp(index);
     };
     LevelUtility::SetAnalyticsSenders(std::move(senders));
+}
+
+void GameUtilitiesServices::RegisterLoadTimeEntries() {
+    LoadTimeEntries::Register(LoadStage::BeforeFirstScene, "GameUtilitiesServices", &GameUtilitiesServices::Install,
+                              LoadOrder::kLevelTiming);
 }
 
 }  // namespace CorvaneGames::Pellmark::GameUtilities

@@ -9,6 +9,8 @@ namespace CorvaneGames::Pellmark::GameUtilities {
 class GameUtilitiesServices {
 public:
     static void Install();
+    // Registers Install as a load-time entry before the first scene (with the level-timing tracker).
+    static void RegisterLoadTimeEntries();
 };
 
 }  // namespace CorvaneGames::Pellmark::GameUtilities
