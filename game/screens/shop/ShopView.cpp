@@ -63,6 +63,9 @@ Engine::Routine ShopView::PreWarm() {
     if (root == nullptr)
         co_return;
     root->SetLocalPosition(position);
+    // A shop opened while the content was away keeps what its opening set.
+    if (IsActive())
+        co_return;
     root->gameObject().SetActive(false);
     root->SetLocalScale(glm::vec3(0.0f));
 }

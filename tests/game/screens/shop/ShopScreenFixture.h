@@ -5,6 +5,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/localization/LocalesProvider.h"
+#include "engine/localization/LocalizationSettings.h"
+#include "game/flow/LocalizationManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
@@ -44,7 +47,7 @@ protected:
               {"id": "reward", "name": "Reward", "children": [
                 {"name": "Needed", "components": [{"type": "RichText", "id": "needed"}]},
                 {"name": "Watched", "components": [{"type": "RichText", "id": "watched"}]}]},
-              {"name": "Check", "components": [{"type": "Image", "id": "check"}]}]}})");
+              {"name": "Check", "active": false, "components": [{"type": "Image", "id": "check"}]}]}})");
         WriteAsset("UI/PageDot", R"({"type": "ObjectTemplate", "root": {"name": "Dot",
             "components": [{"type": "PageIndicatorElement", "fields": {"indicator": "Dot/On"}}],
             "children": [{"name": "On", "active": false}]}})");
@@ -61,10 +64,25 @@ protected:
         CorvaneGames::QuellinModule::Quellin::Instance().Initialize();
         CorvaneGames::DravikModule::Dravik::Instance().Initialize();
         StepFrames(1);
+        BuildTexts();
         BuildStore();
         BuildTopBar();
         BuildShop();
         ScreenTesting::MakeModule({topBar_.viewModel, shop_.viewModel});
+        // The shop's content is pre-warmed in its first frames.
+        StepFrames(2);
+    }
+
+    // The game's texts the shop shows.
+    void BuildTexts() {
+        Engine::LocalizationSettings& settings = Engine::LocalizationSettings::Instance();
+        settings.SetAvailableLocales(std::make_shared<Engine::LocalesProvider>(
+            std::vector<Engine::Locale>{Engine::Locale::FromCode("en")}));
+        settings.StringDatabase().LoadCollectionJson(
+            R"({"type": "StringTableCollection", "name": "GameTexts", "locales": ["en"], "entries": [
+                {"key": "Selected", "texts": {"en": "Selected"}}, {"key": "Level", "texts": {"en": "Level"}}]})",
+            "GameTexts");
+        Engine::GameObject::Create("Texts")->AddComponent<Managers::LocalizationManager>()->mtable = "GameTexts";
     }
 
     void OpenShop() {
@@ -141,6 +159,8 @@ protected:
         view.damageValue = Engine::Handle<Engine::UI::Slider>(Labelled<Engine::UI::Slider>(content, "DamageBar"));
         view.gunStabilityValue =
             Engine::Handle<Engine::UI::Slider>(Labelled<Engine::UI::Slider>(content, "StabilityBar"));
+        for (Engine::UI::Slider* bar : {view.GunAmmoValue(), view.DamageValue(), view.GunStabilityValue()})
+            bar->SetMaxValue(200.0f);
         view.featureCanvas = Engine::Handle<Engine::UI::Canvas>(Labelled<Engine::UI::Canvas>(content, "Features"));
         auto tab = [&content](const std::string& name, Models::ShopItemCategory page) {
             Engine::GameObject* object = ScreenTesting::Child(content, name);
