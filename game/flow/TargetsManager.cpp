@@ -1,6 +1,7 @@
 #include "game/flow/TargetsManager.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/combat/player/Gun.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ TargetsManager::TargetsManager() {
     TargetList.push_back({750, false, "750Coin", 0});
     TargetList.push_back({1000, false, "1000Coin", 0});
     TargetList.push_back({0, true, "Skull", 0});
+}
+
+bool TargetsManager::CheckClip() {
+    const Gun* current = Gun::gun();
+    return current != nullptr && current->Clip <= 6;
 }
 
 void TargetsManager::DescribeFields(Engine::FieldTableBuilder<TargetsManager>& t) {

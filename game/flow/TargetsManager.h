@@ -21,6 +21,9 @@ public:
     std::vector<std::string> rewardImages;  // picture names
     std::vector<Engine::Handle<Engine::GameObject>> FXList;
 
+    // True when the current bow's clip holds 6 arrows or fewer; false while there is no bow.
+    static bool CheckClip();
+
     int caseCoin() const { return caseCoin_; }
     void SetCaseCoin(int value) { caseCoin_ = value; }
 

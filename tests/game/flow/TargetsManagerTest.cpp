@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "game/combat/player/Gun.h"
 #include "game/flow/GameFlowTestFixture.h"
 
 namespace GameFlowTesting {
@@ -19,6 +21,20 @@ TEST_F(TargetsManagerTest, StartsWithTheFiveRewardRows) {
                                                          {750, false, "750Coin", 0},
                                                          {1000, false, "1000Coin", 0},
                                                          {0, true, "Skull", 0}}));
+}
+
+TEST_F(TargetsManagerTest, CheckClipReadsTheCurrentBow) {
+    EXPECT_FALSE(TargetsManager::CheckClip());  // no bow yet
+
+    Gun* bow = Engine::GameObject::Create("Bow")->AddComponent<Gun>();
+    for (const auto& [clip, expected] : std::vector<std::pair<int, bool>>{{30, false}, {7, false}, {6, true}, {0, true}}) {
+        bow->Clip = clip;
+        EXPECT_EQ(TargetsManager::CheckClip(), expected) << "clip " << clip;
+    }
+
+    Engine::Destroy(&bow->gameObject());
+    Runtime().Step();
+    EXPECT_FALSE(TargetsManager::CheckClip());
 }
 
 }  // namespace
