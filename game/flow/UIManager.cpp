@@ -19,7 +19,10 @@
 #include "game/flow/models/RateUsModel.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/flow/models/VictoryModel.h"
+#include "game/combat/indicators/DistanceGUIManager.h"
+#include "game/flow/models/ShopModel.h"
 #include "game/screens/crosspromo/CrossPromoViewModel.h"
+#include "game/screens/shop/ShopViewModel.h"
 #include "game/screens/dailyreward/DailyRewardViewModel.h"
 #include "game/screens/defeat/DefeatViewModel.h"
 #include "game/screens/framework/core/UIModule.h"
@@ -33,6 +36,7 @@
 #include "game/screens/topbar/TopBarViewModel.h"
 #include "game/screens/victory/VictoryViewModel.h"
 #include "modules/ads/Dravik.h"
+#include "sdk/admost/Admost.h"
 #include "sdk/firebase/FirebaseRemoteConfig.h"
 
 namespace Managers {
@@ -44,6 +48,7 @@ using Models::PlayerData;
 using Velden::Core::UIModule;
 
 constexpr const char* kDailyRewardOpenLevelKey = "DailyRewardOpenLevel";
+constexpr const char* kShowIntersVictoryScreenKey = "ShowIntersVictoryScreen";
 
 template <class T>
 bool IsA(const UIManager::ViewModelBase& viewModel) {
@@ -110,7 +115,7 @@ void UIManager::OnDestroy() {
 }
 
 bool UIManager::IsTrackedPopup(const ViewModelBase& viewModel) {
-    return IsA<ViewModels::DefeatViewModel>(viewModel) || IsA<ViewModels::VictoryViewModel>(viewModel) ||
+    return IsA<ViewModels::ShopViewModel>(viewModel) || IsA<ViewModels::DefeatViewModel>(viewModel) || IsA<ViewModels::VictoryViewModel>(viewModel) ||
            IsA<ViewModels::LootBoxViewModel>(viewModel) || IsA<ViewModels::SettingsViewModel>(viewModel) ||
            IsA<ViewModels::RateUsViewModel>(viewModel) || IsA<ViewModels::DailyRewardViewModel>(viewModel) ||
            IsA<ViewModels::CrossPromoViewModel>(viewModel) || IsA<ViewModels::MissionViewModel>(viewModel);
@@ -123,6 +128,7 @@ void UIManager::InitializeUi() {
     } catch (const std::exception& exception) {
         Engine::Log::Error(std::string("<UNLOCK LEVEL FROM FIREBASE ERROR>: ") + exception.what());
     }
+    showIntersVictoryScreen = Sdk::Admost::Admost::Instance().GetRemoteConfigBool(kShowIntersVictoryScreenKey, true);
 
     if (Velden::Core::UIModule* module = Velden::Core::UIModule::Instance())
         module->InitializeModule();
@@ -326,8 +332,41 @@ void UIManager::MapSettingsPopupOpen(Action closeAction) {
     mapSettings->Open();
 }
 
-void UIManager::ShowShopPopup(Action /*closeAction*/) {}
-void UIManager::ShowShopOnTop() {}
+void UIManager::ShowShopPopup(Action closeAction) {
+    auto* shop = UIModule::Get<ViewModels::ShopViewModel>();
+    Models::ShopModel* model = shop != nullptr ? shop->Model() : nullptr;
+    if (model == nullptr) {
+        Engine::Log::Error("UIManager: no shop popup is registered");
+        return;
+    }
+    if (Views::ShopView* view = shop->View()) {
+        if (Engine::Transform* content = view->PopupContentRoot())
+            MuteContentAudio(&content->gameObject());
+    }
+    model->customCloseAction = std::move(closeAction);
+    model->Initialize();
+    if (Models::TopBarModel* topBar = TopBar())
+        topBar->ShowMoney = true;
+    shop->Open();
+}
+
+void UIManager::ShowShopOnTop() {
+    openOnTop = true;
+    ShowShopPopup([self = Engine::Handle<UIManager>(this)] {
+        UIManager* ui = self.Get();
+        if (ui == nullptr)
+            return;
+        const auto holds = [ui](const std::type_info& type) {
+            return std::find(ui->activePopups.begin(), ui->activePopups.end(), std::type_index(type)) !=
+                   ui->activePopups.end();
+        };
+        if (holds(typeid(ViewModels::LootBoxViewModel)) || holds(typeid(ViewModels::VictoryViewModel))) {
+            if (Models::TopBarModel* topBar = TopBar())
+                topBar->ShowMoney = true;
+        }
+    });
+    openOnTop = false;
+}
 
 void UIManager::ShowMap(Action continueAction) {
     Engine::GameObject* mapObject = _mapView.Get();
@@ -363,7 +402,11 @@ void UIManager::HideMap() {
     topBar->Open();
 }
 
-void UIManager::HideDistancePanel() {}
+void UIManager::HideDistancePanel() {
+    DistanceGUIManager* distance = DistanceGUIManager::distanceGUI();
+    if (Engine::GameObject* panel = distance != nullptr ? distance->DistancePanel.Get() : nullptr)
+        panel->SetActive(false);
+}
 
 void UIManager::DelayedInvoke(float delaySec, Action action) {
     if (gameObject().ActiveInHierarchy()) {

@@ -1,0 +1,205 @@
+#include "game/flow/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/flow/MainSceneFixture.h"
+#include "game/flow/PlayerData.h"
+#include "modules/ads/AdData.h"
+
+namespace GameFlowTesting {
+namespace {
+
+using CorvaneGames::DravikModule::Dravik;
+using Models::PlayerData;
+
+class GameManagerTest : public MainSceneFixture {};
+
+TEST_F(GameManagerTest, MainSceneStartLoadsTheStoredLevelBehindTheFadeAndSendsItsStart) {
+    PlayerData::SetLastPlayedLevel(4);
+    StartMainScene();
+    EXPECT_EQ(LevelName().rfind("Loop1", 0), 0u) << LevelName();
+    EXPECT_TRUE(Sent("Adjust:custom:level5_start"));
+    EXPECT_TRUE(Sent("Firebase:levelStart:level5"));
+    EXPECT_EQ(Engine::Application::TargetFrameRate(), 120);
+    EXPECT_FALSE(game_->firstSession);
+    EXPECT_TRUE(Log().ContainsFragment("Show Start Menu : False"));
+    // The cover faded in, the level loaded, then it faded out again.
+    EXPECT_FLOAT_EQ(cover_->alpha(), 0.0f);
+    EXPECT_FALSE(cover_->gameObject().ActiveSelf());
+    // The legacy coins were moved into the inventory once.
+    EXPECT_EQ(Managers::InventoryManager::Instance()->GetCoin(), 1000);
+    EXPECT_EQ(TopBar().Level.Value(), 5);
+}
+
+TEST_F(GameManagerTest, AWinSendsTheLevelEventsAdvancesOnceAndPaysTheVictory) {
+    PlayerData::SetLastPlayedLevel(18);
+    StartMainScene();
+    sends_.clear();
+    // Combat's money of the level, and something exploded.
+    Victory().HeadMoney = 150;
+    ui_->isExplosionHappened = true;
+    Report(true);
+    Report(true);
+    EXPECT_EQ(PlayerData::LastPlayedLevel(), 19);
+    EXPECT_EQ(sends_, (SendLog{"Adjust:custom:level19_complete", "Firebase:levelEnd:19:True"}));
+
+    StepSeconds(1.9);
+    EXPECT_FALSE(Open(victory_.viewModel));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Open(victory_.viewModel));
+    EXPECT_EQ(Victory().EarnedMoney.Value(), 1000 + 150 + 200);
+    EXPECT_EQ(Victory().LevelComplete.Value(), 1000);
+    EXPECT_EQ(Managers::InventoryManager::Instance()->GetCoin(), 1000 + 1350);
+    EXPECT_FALSE(ui_->isExplosionHappened);
+}
+
+TEST_F(GameManagerTest, MilestoneLevelsSendTheirStateEvents) {
+    PlayerData::SetLastPlayedLevel(19);
+    PlayerData::SetRatedUs(true);
+    StartMainScene();
+    EXPECT_TRUE(Sent("Firebase:custom:LEVEL+ START 20"));
+    Report(true);
+    EXPECT_TRUE(Sent("Firebase:custom:LEVEL+ COMPLETE 20"));
+    EXPECT_EQ(PlayerData::LastPlayedLevel(), 20);
+}
+
+TEST_F(GameManagerTest, ADefeatKeepsTheLevelRequestsTheInterstitialAndOpensTheDefeatPopupASecondLater) {
+    PlayerData::SetLastPlayedLevel(39);
+    StartMainScene();
+    sends_.clear();
+    service_->calls.clear();
+    Report(false);
+    EXPECT_EQ(PlayerData::LastPlayedLevel(), 39);
+    EXPECT_EQ(sends_, (SendLog{"Adjust:custom:level40_fail", "Firebase:levelEnd:40:False",
+                               "Firebase:custom:LEVEL+ FAIL 40"}));
+    StepSeconds(0.9);
+    EXPECT_FALSE(Open(defeat_.viewModel));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Open(defeat_.viewModel));
+}
+
+TEST_F(GameManagerTest, RateUsComesBeforeTheVictoryOnLevelThreeUnlessRated) {
+    PlayerData::SetLastPlayedLevel(2);
+    StartMainScene();
+    EXPECT_FALSE(Open(rateUs_.viewModel));
+    Report(true);
+    StepSeconds(2.0);
+    EXPECT_FALSE(Open(rateUs_.viewModel));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Open(rateUs_.viewModel));
+    EXPECT_FALSE(Open(victory_.viewModel));
+    StepSeconds(0.5);
+    rateUs_.viewModel->Model()->Close();
+    StepSeconds(0.5);
+    EXPECT_FALSE(Open(rateUs_.viewModel));
+    StepSeconds(2.0);
+    EXPECT_TRUE(Open(victory_.viewModel));
+}
+
+TEST_F(GameManagerTest, PausedFollowsTheTrackedPopupsAndTheTimeScaleFollowsAFrameLater) {
+    StartMainScene();
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+    settings_.viewModel->Open();
+    EXPECT_TRUE(game_->Paused.Value());
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.0f);
+    StepSeconds(0.5);
+    settings_.viewModel->Close();
+    StepSeconds(0.5);
+    EXPECT_FALSE(game_->Paused.Value());
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(GameManagerTest, ARewardedVideoThatIsNotLoadedFailsAtOnce) {
+    StartMainScene();
+    int success = 0;
+    int failure = 0;
+    Managers::GameManager::ShowRewardedVideo([&success] { ++success; }, [&failure] { ++failure; },
+                                             "DefeatRewardVideo");
+    EXPECT_EQ(success, 0);
+    EXPECT_EQ(failure, 1);
+    Managers::GameManager::ShowRewardedVideo({}, {}, "DefeatRewardVideo");
+
+    service_->SetIsRewardedVideoLoaded(true);
+    Managers::GameManager::ShowRewardedVideo([&success] { ++success; }, [&failure] { ++failure; },
+                                             "GetMoreCoinsRewardShow");
+    EXPECT_EQ(service_->Count("ShowRewardedVideo:GetMoreCoinsRewardShow"), 1);
+    service_->Events().RewardedVideoClosed.Raise(true);
+    StepFrames(1);
+    EXPECT_EQ(success, 1);
+    EXPECT_EQ(failure, 1);
+}
+
+TEST_F(GameManagerTest, AdRevenueGoesToFirebaseInDollars) {
+    StartMainScene();
+    auto data = std::make_shared<CorvaneGames::DravikModule::AdData>();
+    data->SetRevenue(0.25);
+    Dravik::AdDataObtained().Raise(data);
+    EXPECT_TRUE(Sent("Firebase:custom:AdRevenue_Total"));
+    const std::any* currency = firebase_->lastParameters.Find("currency");
+    const std::any* value = firebase_->lastParameters.Find("value");
+    ASSERT_NE(currency, nullptr);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(*currency), "USD");
+    EXPECT_DOUBLE_EQ(std::any_cast<double>(*value), 0.25);
+}
+
+TEST_F(GameManagerTest, TheAdUnlockChainAdvancesTheBowBeforeOtherKinds) {
+    StartMainScene();
+    // bow-a is offered from level index 3.
+    PlayerData::SetLastPlayedLevel(3);
+    game_->LockItem();
+    EXPECT_EQ(PlayerData::WeaponUnlockedCount(), 1);
+    EXPECT_EQ(PlayerData::ArmorUnlockedCount(), 0);
+    PlayerData::SetLastPlayedLevel(2);
+    game_->LockItem();
+    EXPECT_EQ(PlayerData::ArmorUnlockedCount(), 1);
+    PlayerData::SetLastPlayedLevel(6);
+    game_->LockItem();
+    EXPECT_EQ(PlayerData::WeaponUnlockedCount(), 1);
+    EXPECT_EQ(PlayerData::ArmorUnlockedCount(), 1);
+    EXPECT_EQ(PlayerData::ArrowUnlockedCount(), 0);
+}
+
+TEST_F(GameManagerTest, NextLockedItemUnlocksTheStepAndOffersTheNextOne) {
+    StartMainScene();
+    std::vector<Models::LockShopItemwAdsModel> chain(3);
+    chain[0].itemId = "a";
+    chain[1].itemId = "b";
+    chain[2].itemId = "c";
+    chain[1].isUnlockable = true;
+    game_->NextlockedItem(&chain[1], chain);
+    EXPECT_TRUE(chain[1].isUnlocked);
+    EXPECT_FALSE(chain[1].isUnlockable);
+    EXPECT_TRUE(chain[2].isUnlockable);
+    game_->NextlockedItem(&chain[2], chain);
+    EXPECT_TRUE(chain[2].isUnlocked);
+    game_->NextlockedItem(nullptr, chain);
+}
+
+TEST_F(GameManagerTest, DebugJumpStoresTheIndexAndLevelOneResetsTheProgress) {
+    StartMainScene();
+    Engine::UI::Text* input = Engine::GameObject::Create("Input")->AddComponent<Engine::UI::Text>();
+    game_->levelGoToInput = input;
+    input->SetText("12");
+    game_->DebugSetLevel();
+    EXPECT_EQ(PlayerData::LastPlayedLevel(), 11);
+    input->SetText("x1");
+    game_->DebugSetLevel();
+    EXPECT_EQ(PlayerData::LastPlayedLevel(), 11);
+    PlayerData::SetRatedUs(true);
+    input->SetText("1");
+    game_->DebugSetLevel();
+    EXPECT_EQ(PlayerData::LastPlayedLevel(), 0);
+    EXPECT_FALSE(PlayerData::RatedUs());
+}
+
+}  // namespace
+}  // namespace GameFlowTesting
