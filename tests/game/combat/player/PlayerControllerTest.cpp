@@ -1,0 +1,183 @@
+#include "game/combat/player/PlayerController.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/spline/SplinePath.h"
+#include "game/combat/player/Cover.h"
+#include "game/combat/player/WPController.h"
+#include "tests/game/combat/player/PlayerCombatFixture.h"
+
+namespace {
+
+constexpr float kWalkSpeed = 5.0f;
+
+// A path of three waypoints 5 units apart: a pass-through start, a cover stop, a jump.
+class PlayerControllerTest : public PlayerCombatTesting::PlayerCombatFixture {
+protected:
+    void SetUp() override {
+        PlayerCombatFixture::SetUp();
+        BuildRig();
+        body_ = Engine::GameObject::Create("Spine", &rigRoot_->transform())->AddComponent<Engine::Rigidbody>();
+        Activate();
+        BuildDirector();
+        StepFrames(1);
+        enemy_ = AddEnemy("Soldier", glm::vec3(10.0f, 0.0f, 20.0f));
+    }
+
+    void BuildPath() {
+        Engine::GameObject* pathObject = Engine::GameObject::Create("Path", nullptr, false);
+        path_ = pathObject->AddComponent<Engine::SplinePath>();
+        const bool stops[] = {false, true, false};
+        const Cover::AnimationType passes[] = {Cover::AnimationType::Walk, Cover::AnimationType::Walk,
+                                               Cover::AnimationType::Jump};
+        for (int i = 0; i < 3; ++i) {
+            Engine::GameObject* point = Engine::GameObject::Create("WP" + std::to_string(i), &pathObject->transform());
+            point->transform().SetPosition(glm::vec3(0.0f, 0.0f, 5.0f * static_cast<float>(i)));
+            Cover* cover = point->AddComponent<Cover>();
+            cover->CoverStop = stops[i];
+            cover->Speed = kWalkSpeed;
+            cover->IntermediateAnimation = passes[i];
+            covers_.push_back(cover);
+            path_->waypoints.emplace_back(&point->transform());
+        }
+        waypoints_ = pathObject->AddComponent<WPController>();
+        for (Cover* cover : covers_)
+            waypoints_->CoverPrefabList.emplace_back(cover);
+        pathObject->SetActive(true);
+    }
+
+    Engine::AudioSource* Footsteps() const { return rigRoot_->GetComponent<Engine::AudioSource>(); }
+
+    Engine::Rigidbody* body_ = nullptr;
+    Engine::GameObject* enemy_ = nullptr;
+    Engine::SplinePath* path_ = nullptr;
+    WPController* waypoints_ = nullptr;
+    std::vector<Cover*> covers_;
+};
+
+TEST_F(PlayerControllerTest, TheRagdollIsKinematicWhileAnimatedAndFallsAtTheDeathEvent) {
+    EXPECT_TRUE(body_->isKinematic());
+    rig_->DeadAnimEvent();
+    EXPECT_FALSE(body_->isKinematic());
+    EXPECT_TRUE(body_->useGravity());
+}
+
+TEST_F(PlayerControllerTest, ACoverStopGivesTheBowOneSecondOfRealTimeAfterArrivalAndATouchThenOpensTheAimView) {
+    BuildPath();
+    waypoints_->ManageWaypoint();
+    EXPECT_EQ(rig_->playerWaypoint.Get(), waypoints_);
+    ASSERT_EQ(follower_->events.size(), 3u);
+    StepSeconds(1.05);  // 5 units at 5 per second
+    EXPECT_EQ(rig_->playerState, PlayerState::Idle);
+    EXPECT_TRUE(follower_->IsPaused());
+    EXPECT_EQ(animation_->triggerState, "Stop");
+    EXPECT_EQ(rig_->lookTarget.Get(), &enemy_->transform());
+    EXPECT_FALSE(characterControl_->ActiveSelf());
+    EXPECT_FALSE(rig_->isGunControl);
+
+    // A touch during the first second does nothing.
+    StepSeconds(0.4);
+    TapAndRelease();
+    StepSeconds(0.4);
+    EXPECT_FALSE(director_->FpsActive());
+    EXPECT_FALSE(rig_->isGunControl);
+
+    StepSeconds(0.3);
+    EXPECT_TRUE(rig_->isGunControl);
+    Engine::Input::PressPointer(glm::vec2(540.0f, 960.0f));
+    StepSeconds(0.4);
+    EXPECT_TRUE(director_->FpsActive());
+    EXPECT_TRUE(characterControl_->ActiveSelf());
+    EXPECT_EQ(animation_->triggerState, "Fps");
+    EXPECT_FLOAT_EQ(Engine::Time::FixedDeltaTime(), 0.02f);
+}
+
+TEST_F(PlayerControllerTest, ATouchOverTheInterfaceNeverOpensTheAimView) {
+    rig_->isGunControl = true;
+    rig_->playerState = PlayerState::Idle;
+    Engine::Input::SetPointerOverUiQuery([](glm::vec2, int) { return true; });
+    TapAndRelease();
+    StepSeconds(0.5);
+    EXPECT_FALSE(director_->FpsActive());
+    Engine::Input::SetPointerOverUiQuery({});
+    TapAndRelease();
+    StepSeconds(0.5);
+    EXPECT_TRUE(director_->FpsActive());
+}
+
+TEST_F(PlayerControllerTest, PassThroughFootstepsFollowTheGait) {
+    struct Case {
+        const char* animation;
+        float speed;
+        float pitch;
+        float volume;
+    };
+    Footsteps()->volume = 0.8f;
+    rig_->soundVolume = 0.8f;
+    const Case cases[] = {{"Walk", 4.0f, 0.8f, 0.4f}, {"Run", 10.0f, 2.0f, 0.4f}, {"Jump", 4.0f, 0.8f, 0.0f},
+                          {"JumpForward", 5.0f, 1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        rig_->isGunControl = true;
+        rig_->CoverStopAnim(0.0f, c.animation, "Walk", c.speed, false, false);
+        EXPECT_FALSE(rig_->isGunControl) << c.animation;
+        EXPECT_FLOAT_EQ(Footsteps()->pitch, c.pitch) << c.animation;
+        EXPECT_FLOAT_EQ(Footsteps()->volume, c.volume) << c.animation;
+        EXPECT_FLOAT_EQ(follower_->speed, c.speed) << c.animation;
+    }
+}
+
+TEST_F(PlayerControllerTest, AfterAClearedGroupTheRigWalksOnOnlyWithArrowsAndEnemiesCounted) {
+    struct Case {
+        int clip;
+        int levelEnemies;
+        bool walks;
+    };
+    auto* road = Engine::GameObject::Create("Road")->AddComponent<Engine::SplinePath>();
+    road->points = {glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1000.0f)};
+    follower_->SetPath(road);
+    for (const Case& c : {Case{3, 1, true}, Case{0, 1, false}, Case{3, 0, false}}) {
+        follower_->Pause();
+        director_->CloseVirtualCams();
+        rig_->playerState = PlayerState::Idle;
+        bow_->Clip = c.clip;
+        enemies_->currentLevel_enemyCounter = c.levelEnemies;
+        rig_->StartCoroutine(rig_->OpenTps(0.5f));
+        EXPECT_EQ(rig_->playerState, PlayerState::Walk);
+        EXPECT_FALSE(characterControl_->ActiveSelf());
+        StepSeconds(0.6);
+        EXPECT_EQ(follower_->IsMoving(), c.walks) << c.clip << " " << c.levelEnemies;
+        StepSeconds(1.2);
+        EXPECT_EQ(director_->TpsActive(), c.walks) << c.clip << " " << c.levelEnemies;
+    }
+}
+
+TEST_F(PlayerControllerTest, TheDeathSequenceLosesTheLevelWithYouDied) {
+    rig_->isGunControl = true;
+    rig_->StartCoroutine(rig_->PlayerDying(2.0f));
+    EXPECT_FALSE(rig_->isGunControl);
+    EXPECT_EQ(animation_->triggerState, "Dying");
+    StepSeconds(1.9);
+    EXPECT_TRUE(outcomes_.empty());
+    StepSeconds(0.2);
+    ASSERT_EQ(outcomes_.size(), 1u);
+    EXPECT_FALSE(outcomes_.front());
+    EXPECT_EQ(DefeatText(), "You Died");
+}
+
+TEST_F(PlayerControllerTest, SmoothLookAtTurnsAboutTheVerticalAxisOnly) {
+    rig_->StartCoroutine(rig_->SmoothLookAt(glm::vec3(10.0f, 5.0f, 0.0f), glm::vec3(0.0f), 1.0f));
+    StepSeconds(0.5);
+    const glm::vec3 halfway = rigRoot_->transform().forward();
+    EXPECT_GT(halfway.x, 0.1f);
+    EXPECT_LT(halfway.x, 0.99f);
+    StepSeconds(0.6);
+    const glm::vec3 forward = rigRoot_->transform().forward();
+    EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(forward.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(forward.z, 0.0f, 1e-4f);
+}
+
+}  // namespace
