@@ -1,0 +1,180 @@
+#include "game/screens/victory/VictoryViewModel.h"
+
+#include <gtest/gtest.h>
+
+#include "game/flow/PlayerData.h"
+#include "game/flow/economy/InventoryManager.h"
+#include "game/flow/economy/LootBoxData.h"
+#include "game/flow/economy/LootBoxManager.h"
+#include "game/flow/models/TopBarModel.h"
+#include "game/screens/topbar/TopBarViewModel.h"
+#include "modules/ads/DravikTestFixture.h"
+#include "tests/game/flow/models/ScreenTestSupport.h"
+
+namespace {
+
+using CorvaneGames::DravikModule::Testing::ScriptedMediationService;
+using ScreenTesting::AddButton;
+using ScreenTesting::AddChild;
+using ScreenTesting::Child;
+
+// The victory popup in a launch whose ad module is ready, with the coin item in the inventory.
+class VictoryViewModelTest : public CorvaneGames::DravikModule::Testing::DravikTestFixture {
+protected:
+    void SetUp() override {
+        DravikTestFixture::SetUp();
+        WriteAsset("Items/PlayerCoin", R"({"type": "Item", "fields": {"id": "vq-Player-Coin", "title": "Coin",
+                   "consumable": true, "maxQuantity": 0}})");
+        WriteAsset("Config/FendrelConfig", R"({"type": "FendrelConfig", "fields": {"Enabled": true,
+                   "LogFlags": "Error", "AutoSave": true, "itemDatabase": [
+                   {"key": "noads", "value": "Items/NoAds"}, {"key": "vq-Player-Coin", "value": "Items/PlayerCoin"}]}})");
+        service_ = &LaunchReady();
+
+        victory_ = ScreenTesting::MakeScreen<Views::VictoryView, ViewModels::VictoryViewModel>("Victory");
+        Views::VictoryView& view = *victory_.view;
+        Engine::GameObject& content = *victory_.content;
+        auto label = [&content](const char* name) {
+            return Engine::Handle<Engine::UI::RichText>(AddChild<Engine::UI::RichText>(content, name));
+        };
+        view.earnedMoneyIndicator = label("Earned");
+        view.headMoneyIndicator = label("Head");
+        view.oneShotTwoKillIndicator = label("OneShot");
+        view.exMoneyIndicator = label("Ex");
+        view.completeIndicator = label("Complete");
+        view.lootBoxRoot = Engine::Handle<Engine::GameObject>(Child(content, "LootBox"));
+        view.lootBoxImage = Engine::Handle<Engine::UI::Image>(AddChild<Engine::UI::Image>(*view.lootBoxRoot, "Bar"));
+        view.lootBoxText = Engine::Handle<Engine::UI::Text>(AddChild<Engine::UI::Text>(*view.lootBoxRoot, "Percent"));
+        Engine::GameObject* container = Child(content, "AdContainer");
+        view.multiplyRewardAdButtonContainer = Engine::Handle<Engine::Transform>(&container->transform());
+        view.multiplyRewardAdButton = Engine::Handle<Engine::UI::Button>(AddButton(*container, "AdButton"));
+        view.continueButton = Engine::Handle<Engine::UI::Button>(AddButton(content, "Continue"));
+        view.mapButton = Engine::Handle<Engine::UI::Button>(AddButton(content, "Map"));
+
+        topBar_ = ScreenTesting::MakeScreen<Views::TopBarView, ViewModels::TopBarViewModel>("TopBar");
+        ScreenTesting::MakeModule({topBar_.viewModel, victory_.viewModel});
+        Engine::GameObject::Create("Inventory")->AddComponent<Managers::InventoryManager>();
+        lootBoxes_ = Engine::GameObject::Create("LootBoxes")->AddComponent<Managers::LootBoxManager>();
+        model_ = victory_.viewModel->Model();
+    }
+
+    void AddBox(int rewardedAt) {
+        auto box = std::make_shared<Models::CoinLootBox>();
+        box->rewardedAt = rewardedAt;
+        lootBoxes_->lootBoxes.push_back(box);
+    }
+
+    void Open() {
+        victory_.viewModel->Open();
+        StepFrames(1);
+    }
+
+    int Coins() { return Managers::InventoryManager::Instance()->GetCoin(); }
+    Views::VictoryView& View() { return *victory_.view; }
+
+    ScriptedMediationService* service_ = nullptr;
+    ScreenTesting::Screen<Views::VictoryView, ViewModels::VictoryViewModel> victory_;
+    ScreenTesting::Screen<Views::TopBarView, ViewModels::TopBarViewModel> topBar_;
+    Managers::LootBoxManager* lootBoxes_ = nullptr;
+    Models::VictoryModel* model_ = nullptr;
+};
+
+TEST_F(VictoryViewModelTest, TheDoublingVideoPaysTheLevelAgainAndResetsTheCountersLater) {
+    service_->SetIsRewardedVideoLoaded(true);
+    model_->EarnedMoney = 1500;
+    model_->LevelComplete = 1000;
+    int closes = 0;
+    model_->closeAction = [&closes] { ++closes; };
+    Open();
+    ASSERT_TRUE(View().MultiplyRewardAdButton()->interactable());
+
+    View().MultiplyRewardAdButton()->Press();
+    EXPECT_TRUE(model_->CompletedInteraction.Value());
+    service_->Events().RewardedVideoClosed.Raise(true);
+    EXPECT_EQ(Coins(), 1500);
+    EXPECT_EQ(model_->EarnedMoney.Value(), 3000);
+    EXPECT_FALSE(model_->CanWatchAd.Value());
+    EXPECT_TRUE(model_->IsWatched);
+    EXPECT_FALSE(View().MultiplyRewardAdButton()->interactable());
+
+    StepSeconds(3.1);
+    EXPECT_EQ(model_->EarnedMoney.Value(), 0);
+    EXPECT_EQ(model_->LevelComplete.Value(), 0);
+    EXPECT_EQ(Models::TopBarModel::Find()->Money.Value(), 1500);
+    EXPECT_EQ(closes, 0);
+    StepSeconds(2.1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(View().IsActive());
+}
+
+TEST_F(VictoryViewModelTest, WithoutAVideoTheDoublingButtonIsLockedAndALoadIsRequested) {
+    service_->calls.clear();
+    Open();
+    EXPECT_FALSE(View().MultiplyRewardAdButton()->interactable());
+    EXPECT_EQ(service_->Count("LoadRewardedVideo"), 1);
+    model_->EarnedMoney = 500;
+    model_->RewardedContinue();
+    EXPECT_TRUE(model_->CompletedInteraction.Value());
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(model_->EarnedMoney.Value(), 500);
+}
+
+TEST_F(VictoryViewModelTest, CountersCountUpAndTheBonusShowsAtOnce) {
+    Open();
+    model_->EarnedMoney = 12345;
+    model_->LevelComplete = 1000;
+    StepFrames(1);
+    EXPECT_EQ(View().CompleteIndicator()->text(), "+1,000");
+    StepSeconds(1.6);
+    EXPECT_EQ(View().EarnedMoneyIndicator()->text(), "+ 12,345");
+    EXPECT_EQ(View().HeadMoneyIndicator()->text(), "+ 0");
+}
+
+TEST_F(VictoryViewModelTest, TheLootBoxBarFillsFromTheLastLevelToThisOne) {
+    AddBox(4);
+    AddBox(8);
+    Models::PlayerData::SetLastPlayedLevel(7);
+    Open();
+    EXPECT_EQ(View().LootBoxText()->text(), "50%");
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(View().LootBoxImage()->fillAmount(), 0.75f);
+    EXPECT_EQ(View().LootBoxText()->text(), "75%");
+    EXPECT_TRUE(View().LootBoxRoot()->ActiveSelf());
+}
+
+TEST_F(VictoryViewModelTest, WithoutAFurtherBoxTheLootBoxSectionIsHidden) {
+    AddBox(4);
+    Models::PlayerData::SetLastPlayedLevel(9);
+    Open();
+    EXPECT_FALSE(View().LootBoxRoot()->ActiveSelf());
+}
+
+TEST_F(VictoryViewModelTest, ContinueShowsAfterTwoSecondsAndTheMapOnlyOnOddLevelsWithTheMapOn) {
+    WriteAsset("Config/ManualRemoteConfigSettings",
+               R"({"type": "ManualRemoteConfigSettings", "fields": {"showMap": true}})");
+    struct Case {
+        int level;
+        bool map;
+    };
+    for (const Case& c : {Case{3, true}, Case{4, false}}) {
+        Models::PlayerData::SetLastPlayedLevel(c.level);
+        Open();
+        EXPECT_FALSE(View().ContinueButton()->gameObject().ActiveSelf());
+        EXPECT_FALSE(View().MapButton()->gameObject().ActiveSelf());
+        StepSeconds(2.2);
+        EXPECT_TRUE(View().ContinueButton()->gameObject().ActiveSelf()) << c.level;
+        EXPECT_EQ(View().MapButton()->gameObject().ActiveSelf(), c.map) << c.level;
+        victory_.viewModel->CloseImmediate();
+    }
+}
+
+TEST_F(VictoryViewModelTest, TheMapButtonHidesBothButtonsAndAsksForTheMap) {
+    Open();
+    StepSeconds(2.2);
+    model_->MapButtonControl();
+    EXPECT_TRUE(model_->mapOpen);
+    EXPECT_FALSE(View().ContinueButton()->gameObject().ActiveSelf());
+    EXPECT_FALSE(View().MapButton()->gameObject().ActiveSelf());
+    EXPECT_TRUE(model_->CompletedInteraction.Value());
+}
+
+}  // namespace
