@@ -170,4 +170,16 @@ TEST_F(ShopManagerTest, PurchasesSelectionsAndCoinsPersistAcrossARestart) {
     EXPECT_FALSE(Shop().Find("bow-a")->item->CanBuy) << "the offer flag is not stored";
 }
 
+TEST_F(ShopManagerTest, AdvancedChainsAndTheirUnlocksSurviveARestart) {
+    StartEconomy();
+    // A win advanced the bow chain past its first step, whose bow was granted.
+    PlayerData::SetWeaponUnlockedCount(1);
+    Shop().UnlockItem("bow-a");
+
+    Relaunch();
+    EXPECT_EQ(ChainIds(Shop().weaponLockedItemList), (std::vector<std::string>{"bow-a", "bow-b*", "bow-c"}));
+    EXPECT_TRUE(Shop().IsUnlocked("bow-a"));
+    EXPECT_FALSE(Shop().IsUnlocked("bow-b"));
+}
+
 }  // namespace
