@@ -980,6 +980,17 @@ void PhysicsWorld::WriteBack() {
             part->syncedVersion_ = part->transform().Version();
         }
     }
+    if (!moved.empty()) {
+        // A moved body's triggers (standalone objects) follow it now: the next sync sees no transform change.
+        for (Collider* collider : colliders_) {
+            if (collider->object_ == nullptr || collider->body_ == nullptr || !collider->body_->IsDynamic()) {
+                continue;
+            }
+            if (collider->transform_->Version() != collider->syncedVersion_) {
+                SyncCollider(*collider);
+            }
+        }
+    }
 }
 
 void PhysicsWorld::Step(float dtSec) {
