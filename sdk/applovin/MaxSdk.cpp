@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/util/Format.h"
 #include "sdk/firebase/ReplyScheduler.h"
+#include "sdk/journal/Journal.h"
 
 namespace Sdk::AppLovin {
 namespace {
@@ -82,6 +83,12 @@ AdCallbacks& MaxSdk::Callbacks(AdKind kind) {
 }
 
 void MaxSdk::Record(std::string name, std::string adUnitIdentifier, std::vector<std::string> arguments) {
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    if (!adUnitIdentifier.empty())
+        fields["adUnitIdentifier"] = adUnitIdentifier;
+    if (!arguments.empty())
+        fields["arguments"] = arguments;
+    runtime_.GetService<Journal>().Record(std::string(kJournalSource), name, std::move(fields));
     calls_.push_back({std::move(name), std::move(adUnitIdentifier), std::move(arguments)});
 }
 

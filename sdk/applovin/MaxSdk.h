@@ -101,7 +101,8 @@ struct AdCallbacks {
     size_t HandlerCount() const;
 };
 
-// The headless phone's AppLovin MAX SDK. Nothing leaves the process: every call is recorded (Calls()).
+// The headless phone's AppLovin MAX SDK. Nothing leaves the process: every call is recorded (Calls()) and
+// written to the session's journal under "AppLovinMax".
 //
 // Scripted behaviour (each ad kind has its own AdScript): the SDK start answers after the scripted delay of
 // real time (else at the end of the frame) with the scripted configuration, or waits for
@@ -117,6 +118,7 @@ struct AdCallbacks {
 class MaxSdk {
 public:
     static constexpr const char* kVersion = "12.4.1";
+    static constexpr std::string_view kJournalSource = "AppLovinMax";
 
     enum class AdKind { Banner = 0, Interstitial = 1, Rewarded = 2, AppOpen = 3 };
 

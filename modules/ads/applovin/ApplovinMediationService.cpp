@@ -264,6 +264,7 @@ void ApplovinMediationService::Initialize(Pellmark::SetResult setResult) {
         initEvent_(Pellmark::InitializationResult::FailedToInitialize);
         return;
     }
+    Pellmark::MainThreadDispatcher::Instance();  // the revenue lines drain on its component: make it here
     Max().OnSdkInitialized.Add(
         [this](const Sdk::AppLovin::SdkConfiguration& configuration) { OnSdkInitializedEvent(configuration); });
     Max().SetVerboseLogging(config.VerboseLogging);
