@@ -10,7 +10,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/flow/MainSceneFixture.h"
 #include "game/flow/PlayerData.h"
+#include "game/combat/tutorial/KestanTutorialBehaviour.h"
+#include "game/screens/map/MapView.h"
 #include "modules/ads/AdData.h"
+#include "sdk/admost/Admost.h"
 
 namespace GameFlowTesting {
 namespace {
@@ -199,6 +202,132 @@ TEST_F(GameManagerTest, DebugJumpStoresTheIndexAndLevelOneResetsTheProgress) {
     game_->DebugSetLevel();
     EXPECT_EQ(PlayerData::LastPlayedLevel(), 0);
     EXPECT_FALSE(PlayerData::RatedUs());
+}
+
+// Transitions after a win and the retry.
+class LevelTransitionTest : public MainSceneFixture {
+protected:
+    void WriteShowMap(bool showMap) {
+        WriteAsset("Config/ManualRemoteConfigSettings",
+                   std::string(R"({ "type": "ManualRemoteConfigSettings", "fields": { "showMap": )") +
+                       (showMap ? "true" : "false") + " } }");
+    }
+
+    void StartWithMap() {
+        BuildScene();
+        mapView_ = map_->AddComponent<Views::MapView>();
+        mapView_->continueButton =
+            Engine::Handle<Engine::UI::Button>(ScreenTesting::AddButton(*map_, "Continue"));
+        game_ = Engine::GameObject::Create("Game")->AddComponent<Managers::GameManager>();
+        StepSeconds(2.0);
+    }
+
+    // The victory model's continue: cover in, level disposed, then the transition.
+    void WinAndContinue(bool mapButton) {
+        Report(true);
+        StepSeconds(2.5);
+        cover_->gameObject().SetActive(true);
+        cover_->SetAlpha(1.0f);
+        levels_->DisposeLevel();
+        StepFrames(1);
+        game_->TransitionToNextLevel(mapButton);
+    }
+
+    Views::MapView* mapView_ = nullptr;
+};
+
+TEST_F(LevelTransitionTest, WithShowMapOnTheNextLevelLoadsDirectlyHalfASecondLater) {
+    PlayerData::SetLastPlayedLevel(6);
+    StartWithMap();
+    WinAndContinue(false);
+    EXPECT_EQ(LevelName(), "");
+    StepSeconds(0.45);
+    EXPECT_EQ(LevelName(), "");
+    StepSeconds(0.1);
+    EXPECT_EQ(LevelName().rfind("Loop0", 0), 0u) << LevelName();
+    EXPECT_FALSE(map_->ActiveSelf());
+    EXPECT_EQ(TopBar().Level.Value(), 8);
+    EXPECT_TRUE(TopBar().LevelIndicatorVisible.Value());
+}
+
+TEST_F(LevelTransitionTest, EveryFifthLevelAndTheMapButtonShowTheMapFirst) {
+    PlayerData::SetLastPlayedLevel(9);
+    StartWithMap();
+    WinAndContinue(false);
+    StepSeconds(0.1);
+    EXPECT_TRUE(map_->ActiveSelf());
+    EXPECT_EQ(LevelName(), "");
+
+    mapView_->continueButton->Press();
+    StepSeconds(0.45);
+    EXPECT_EQ(LevelName(), "");
+    StepSeconds(0.1);
+    EXPECT_NE(LevelName(), "");
+    StepSeconds(1.0);
+    EXPECT_FALSE(map_->ActiveSelf());
+    EXPECT_FLOAT_EQ(cover_->alpha(), 0.0f);
+    EXPECT_EQ(TopBar().Level.Value(), 11);
+}
+
+TEST_F(LevelTransitionTest, TheMapButtonShowsTheMapAtAnyLevel) {
+    PlayerData::SetLastPlayedLevel(6);
+    StartWithMap();
+    WinAndContinue(true);
+    StepSeconds(0.1);
+    EXPECT_TRUE(map_->ActiveSelf());
+}
+
+TEST_F(LevelTransitionTest, WithShowMapOffTheMapFollowsEveryWin) {
+    WriteShowMap(false);
+    PlayerData::SetLastPlayedLevel(6);
+    StartWithMap();
+    WinAndContinue(false);
+    StepSeconds(0.1);
+    EXPECT_TRUE(map_->ActiveSelf());
+}
+
+TEST_F(LevelTransitionTest, TheTransitionInterstitialFollowsTheVictorySwitch) {
+    PlayerData::SetLastPlayedLevel(6);
+    StartWithMap();
+    service_->calls.clear();
+    WinAndContinue(false);
+    EXPECT_EQ(service_->Count("ShowInterstitial:MapScreenIntersShow"), 0);
+
+    ui_->showIntersVictoryScreen = false;
+    game_->TransitionToNextLevel(true);
+    EXPECT_EQ(service_->Count("ShowInterstitial:MapScreenIntersShow"), 1);
+}
+
+TEST_F(LevelTransitionTest, ARetrySendsTheRestartEventsThenTheStartOfTheSameLevel) {
+    PlayerData::SetLastPlayedLevel(39);
+    StartWithMap();
+    Report(false);
+    StepSeconds(1.5);
+    sends_.clear();
+    game_->RetryGame();
+    StepSeconds(1.1);
+    EXPECT_EQ(PlayerData::LastPlayedLevel(), 39);
+    EXPECT_EQ(sends_, (SendLog{"Adjust:custom:level40_restart", "Firebase:custom:LEVEL+ RESTART 40",
+                               "Adjust:custom:level40_start", "Firebase:levelStart:level40",
+                               "Firebase:custom:LEVEL+ START 40"}));
+    EXPECT_FALSE(Open(defeat_.viewModel));
+    EXPECT_NE(LevelName(), "");
+    // The retried level reports again.
+    sends_.clear();
+    Report(true);
+    EXPECT_TRUE(Sent("Adjust:custom:level40_complete"));
+}
+
+TEST_F(LevelTransitionTest, ARetryDuringTheTutorialEndsIt) {
+    StartWithMap();
+    Engine::GameObject::Create("Tutorial")->AddComponent<KestanTutorialBehaviour>();
+    ASSERT_NE(KestanTutorialBehaviour::_KestanTutorial(), nullptr);
+    Report(false);
+    StepSeconds(1.5);
+    game_->RetryGame();
+    StepSeconds(1.1);
+    EXPECT_TRUE(PlayerData::DidKestanTutorial());
+    EXPECT_EQ(KestanTutorialBehaviour::_KestanTutorial(), nullptr);
 }
 
 }  // namespace
