@@ -424,7 +424,8 @@ void AsBullet::ExplosionArrowExplode(int effectIndex) {
 
     const glm::vec3 centre(hit.point.x, hit.point.y + 1.5f * hit.normal.y, hit.point.z + 1.5f * hit.normal.z);
     Colliders.clear();
-    for (Engine::Collider* c : Engine::Physics::OverlapSphere(centre, kBlastRadius)) Colliders.emplace_back(c);
+    for (Engine::Collider* c : Engine::Physics::OverlapSphere(centre, kBlastRadius, Engine::Physics::kAllLayers,
+                                                                      Engine::QueryTriggerInteraction::Collide)) Colliders.emplace_back(c);
 
     std::vector<Engine::Handle<Engine::GameObject>> thrown;
     const Engine::Handle<AsBullet> self(this);

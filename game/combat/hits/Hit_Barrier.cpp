@@ -19,7 +19,7 @@ void Hit_Barrier::DescribeFields(Engine::FieldTableBuilder<Hit_Barrier>& t) {
 
 void Hit_Barrier::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {
     const glm::vec3 centre = transform().position();
-    const std::vector<Engine::Collider*> found = Engine::Physics::OverlapSphere(centre, radius);
+    const std::vector<Engine::Collider*> found = Engine::Physics::OverlapSphere(centre, radius, Engine::Physics::kAllLayers, Engine::QueryTriggerInteraction::Collide);
     std::vector<Engine::Handle<Engine::Collider>> colliders(found.begin(), found.end());
     std::vector<Engine::Handle<Engine::GameObject>> thrown;
     for (const auto& handle : colliders) {

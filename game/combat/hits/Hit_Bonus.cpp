@@ -51,7 +51,7 @@ void Hit_Bonus::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {
                 damageManager->EnemysEvent(1.0f);
         }
     }
-    const std::vector<Engine::Collider*> found = Engine::Physics::OverlapSphere(explosionPos, radius);
+    const std::vector<Engine::Collider*> found = Engine::Physics::OverlapSphere(explosionPos, radius, Engine::Physics::kAllLayers, Engine::QueryTriggerInteraction::Collide);
     std::vector<Engine::Handle<Engine::Collider>> colliders(found.begin(), found.end());
     std::vector<Engine::Handle<Engine::GameObject>> thrown;
     for (const auto& handle : colliders) {
@@ -93,7 +93,7 @@ void Hit_Bonus::OnTriggerEnter(Engine::Collider& other) {
         }
         effectState = true;
     }
-    const std::vector<Engine::Collider*> found = Engine::Physics::OverlapSphere(enemyPos, 2.0f * radius);
+    const std::vector<Engine::Collider*> found = Engine::Physics::OverlapSphere(enemyPos, 2.0f * radius, Engine::Physics::kAllLayers, Engine::QueryTriggerInteraction::Collide);
     std::vector<Engine::Handle<Engine::Collider>> colliders(found.begin(), found.end());
     for (const auto& handle : colliders) {
         Engine::Collider* collider = handle.Get();

@@ -68,7 +68,7 @@ void Hit_Box::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {
 }
 
 void Hit_Box::Break() {
-    const std::vector<Engine::Collider*> found = Engine::Physics::OverlapSphere(transform().position(), kBreakRadius);
+    const std::vector<Engine::Collider*> found = Engine::Physics::OverlapSphere(transform().position(), kBreakRadius, Engine::Physics::kAllLayers, Engine::QueryTriggerInteraction::Collide);
     std::vector<Engine::Handle<Engine::Collider>> colliders(found.begin(), found.end());
     CombatScene::MoveUnderLevel(gameObject());
     for (const auto& handle : colliders) {

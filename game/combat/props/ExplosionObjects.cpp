@@ -90,7 +90,7 @@ void ExplosionObjects::Explode() {
     Engine::Destroy(&gameObject(), kSelfDestroySec);
 
     Colliders.clear();
-    for (Engine::Collider* c : Engine::Physics::OverlapSphere(explosionPos, radius)) Colliders.emplace_back(c);
+    for (Engine::Collider* c : Engine::Physics::OverlapSphere(explosionPos, radius, Engine::Physics::kAllLayers, Engine::QueryTriggerInteraction::Collide)) Colliders.emplace_back(c);
     CombatScene::MoveUnderLevel(gameObject());
 
     std::vector<Engine::Handle<Engine::GameObject>> thrown;

@@ -1,0 +1,198 @@
+#include "game/combat/arrow/AsBullet.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "engine/physics/BoxCollider.h"
+#include "game/combat/arrow/CombatTestFixture.h"
+#include "game/combat/hits/Hit_Normal.h"
+#include "game/flow/PlayerData.h"
+
+namespace CombatTesting {
+namespace {
+
+class AsBulletTest : public CombatTestFixture {
+protected:
+    // A static box with a plain zone.
+    Engine::GameObject* MakeBox(const char* name, glm::vec3 position, const char* tag = "Untagged") {
+        Engine::GameObject* box = Engine::GameObject::Create(name);
+        box->SetTag(tag);
+        box->transform().SetPosition(position);
+        // Thin along the flight, so every stretch the sweep covers starts outside it.
+        box->AddComponent<Engine::BoxCollider>()->SetSize(glm::vec3(2.0f, 2.0f, 0.2f));
+        box->AddComponent<Hit_Normal>();
+        return box;
+    }
+};
+
+struct ZoneCase {
+    const char* name;
+    float height;
+    int expectedHp;
+    int expectedHeadMoney;
+    int expectedHeadShots;
+};
+
+class AsBulletZoneTest : public AsBulletTest, public ::testing::WithParamInterface<ZoneCase> {};
+
+TEST_P(AsBulletZoneTest, TheSweepStrikesTheZoneOnItsPathAndSticks) {
+    const ZoneCase& c = GetParam();
+    Enemy enemy = MakeEnemy({0, 0, 30});
+    AsBullet* arrow = MakeArrow({0, c.height, 0}, 10);
+    Engine::Handle<AsBullet> arrowHandle(arrow);
+    StepSeconds(0.5);
+
+    EXPECT_EQ(enemy.damage->hp, c.expectedHp);
+    EXPECT_EQ(calls_.headMoney, c.expectedHeadMoney);
+    EXPECT_EQ(Models::PlayerData::ArrowHeadShotCount(), c.expectedHeadShots);
+    ASSERT_TRUE(arrowHandle);
+    EXPECT_TRUE(arrow->hited);
+    EXPECT_TRUE(arrow->rigidBodyComp->isKinematic());
+    Engine::GameObject* zoneObject = c.expectedHeadMoney > 0 ? &enemy.head->gameObject() : &enemy.body->gameObject();
+    EXPECT_EQ(arrow->transform().parent(), &zoneObject->transform());
+    ASSERT_EQ(calls_.cameraHits.size(), 1u);
+    EXPECT_FALSE(std::any_cast<bool>(calls_.cameraHits[0][0]));  // the struck object is a human
+    EXPECT_EQ(calls_.bulletIndicator.back(), "x4");
+    // It flies on no more: no miss is declared later.
+    StepSeconds(2.0);
+    EXPECT_EQ(calls_.fpsReset, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, AsBulletZoneTest,
+                         ::testing::Values(ZoneCase{"head", 1.5f, 70, 100, 1}, ZoneCase{"body", 0.5f, 90, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AsBulletTest, TheFirstRayStrikesAZoneWithinTwentyUnitsBeforeTheFirstFrame) {
+    Enemy enemy = MakeEnemy({0, 0, 12});
+    AsBullet* arrow = MakeArrow({0, 1.5f, 0}, 10);
+    StepFrames(1);
+    EXPECT_TRUE(arrow->firsthited);
+    EXPECT_EQ(enemy.damage->hp, 70);
+    EXPECT_FALSE(arrow->targetLocked);
+}
+
+TEST_F(AsBulletTest, AZoneOutsideTheLaunchConeIsNeverStruck) {
+    Enemy enemy = MakeEnemy({10, 0, 0.5f});
+    AsBullet* arrow = MakeArrow({0, 0.5f, 0}, 10, 50.0f);
+    StepFrames(1);
+    // Turned sideways after launch: the sweep meets the zone, but it lies 90 degrees off the launch line.
+    arrow->rigidBodyComp->SetVelocity({50, 0, 0});
+    arrow->Homing = false;
+    StepSeconds(0.5);
+    EXPECT_EQ(enemy.damage->hp, 100);
+    EXPECT_FALSE(arrow->hited);
+}
+
+TEST_F(AsBulletTest, PlayerCollidersArePassedAndAStruckAllyLosesTheLevelAndZeroesTheDamage) {
+    MakeBox("Rig", {0, 0.5f, 24}, "Player");
+    MakeBox("Hostage", {0, 0.5f, 27}, "Ally");
+    Enemy enemy = MakeEnemy({0, 0, 34});
+    AsBullet* arrow = MakeArrow({0, 0.5f, 0}, 10);
+    StepSeconds(0.6);
+    EXPECT_EQ(outcomes_, std::vector<bool>{false});
+    EXPECT_EQ(arrow->Damage, 0);
+    EXPECT_EQ(enemy.damage->hp, 100);
+}
+
+TEST_F(AsBulletTest, ASweepAcceptsEveryColliderOnItsStretchNearestFirstAndEachOnce) {
+    // Two plain zones one behind the other inside one physics step's stretch.
+    MakeBox("Near", {0, 0, 25});
+    MakeBox("Far", {0, 0, 28});
+    AsBullet* arrow = MakeArrow({0, 0, 0}, 10, 400.0f);
+    StepSeconds(0.2);
+    ASSERT_GE(arrow->hittedList.size(), 1u);
+    EXPECT_EQ(arrow->hittedList[0]->gameObject().Name(), "Near");
+    // The first one stuck the arrow; a collider never shows twice.
+    for (size_t i = 0; i < arrow->hittedList.size(); ++i)
+        for (size_t j = i + 1; j < arrow->hittedList.size(); ++j)
+            EXPECT_NE(arrow->hittedList[i].Get(), arrow->hittedList[j].Get());
+}
+
+TEST_F(AsBulletTest, AMissResetsTheAimAndTheEnemiesAndRemovesTheArrowOneSecondLater) {
+    Enemy enemy = MakeEnemy({40, 0, 0});
+    EnemyManager::Instance()->enemyList.emplace_back(enemy.root);
+    Engine::Handle<AsBullet> arrow(MakeArrow({0, 0, 0}, 10));
+    StepSeconds(0.75);
+    EXPECT_EQ(calls_.fpsReset, 0);
+    StepSeconds(0.1);
+    EXPECT_GE(calls_.fpsReset, 1);
+    ASSERT_FALSE(calls_.coverStopCamEffect.empty());
+    EXPECT_FLOAT_EQ(calls_.coverStopCamEffect[0], 0.2f);
+    EXPECT_TRUE(arrow);
+    StepSeconds(1.1);
+    EXPECT_FALSE(arrow);
+}
+
+TEST_F(AsBulletTest, DuringAFullFollowSomethingAheadRestartsTheMissTimer) {
+    fullFollow_ = true;
+    Engine::GameObject* wall = Engine::GameObject::Create("Wall");
+    wall->transform().SetPosition({0, 0, 15});
+    wall->AddComponent<Engine::BoxCollider>()->SetSize(glm::vec3(4.0f, 4.0f, 1.0f));
+    Engine::Handle<AsBullet> arrow(MakeArrow({0, 0, 0}, 10, 1.0f));
+    StepSeconds(2.0);
+    EXPECT_EQ(calls_.fpsReset, 0);
+    EXPECT_TRUE(arrow);
+    fullFollow_ = false;
+    StepSeconds(2.5);
+    EXPECT_GE(calls_.fpsReset, 1);
+    EXPECT_FALSE(arrow);
+}
+
+TEST_F(AsBulletTest, DoubleShotCountCountsTheLiveEnemiesOnTheShotLine) {
+    MakeEnemy({0, 0, 10});
+    MakeEnemy({0, 0, 20});
+    Enemy dead = MakeEnemy({0, 0, 30});
+    dead.damage->hp = 0;
+    MakeEnemy({5, 0, 25});  // off the line
+    AsBullet* arrow = MakeArrow({0, 1, 0}, 10);
+    EXPECT_EQ(arrow->DoubleShotCount({0, 1, 0}, {0, 0, 1}, 200.0f), 2);
+    EXPECT_EQ(arrow->hitcount, 2);
+    EXPECT_EQ(arrow->DoubleShotCount({0, 1, 0}, {0, 0, -1}, 200.0f), 0);
+    EXPECT_EQ(arrow->hitcount, 0);
+}
+
+TEST_F(AsBulletTest, ADoubleKillPassesThroughTheFirstEnemyAndSticksInTheSecond) {
+    Enemy first = MakeEnemy({0, 0, 30}, 10);
+    Enemy second = MakeEnemy({0, 0, 45});
+    EnemyManager::Instance()->enemyList = {Engine::Handle<Engine::GameObject>(first.root),
+                                           Engine::Handle<Engine::GameObject>(second.root)};
+    AsBullet* arrow = MakeArrow({0, 0.5f, 0}, 10);
+    arrow->DoubleShotCount({0, 1, 0}, {0, 0, 1}, 200.0f);
+    ASSERT_EQ(arrow->hitcount, 2);
+    StepSeconds(0.8);
+    EXPECT_TRUE(first.damage->m_isDead);
+    EXPECT_EQ(calls_.oneShotMoney, 150);
+    EXPECT_TRUE(arrow->doubleshot);
+    EXPECT_EQ(second.damage->hp, 90);
+    EXPECT_EQ(arrow->transform().parent(), &second.body->transform());
+}
+
+TEST_F(AsBulletTest, TheTriggerSphereWakesTheEnemiesExceptForAStealthArrow) {
+    for (ArrowType type : {ArrowType::DefaultArrow, ArrowType::StealthArrow}) {
+        Enemy enemy = MakeEnemy({1.0f, 0, 12});
+        EnemyManager::Instance()->enemyList = {Engine::Handle<Engine::GameObject>(enemy.root)};
+        // It passes above the enemy's shoulder: the sweep meets nothing, the sphere does.
+        MakeArrow({0, 2.5f, 0}, 10, 100.0f, {0, 0, 1}, type);
+        StepSeconds(2.0);
+        const bool woken = enemy.controller->_enemyState == EnemyStates::OnFire;
+        EXPECT_EQ(woken, type == ArrowType::DefaultArrow) << static_cast<int>(type);
+        Engine::Destroy(enemy.root);
+        StepFrames(1);
+    }
+}
+
+TEST_F(AsBulletTest, ALaunchWithoutAHitClearsTheStoredHitFlagAndBecomesTheCurrentArrow) {
+    Models::PlayerData::SetISBulletHitted(true);
+    AsBullet* arrow = MakeArrow({0, 0, 0}, 10);
+    StepFrames(1);
+    EXPECT_FALSE(Models::PlayerData::ISBulletHitted());
+    EXPECT_EQ(AsBullet::Instance(), arrow);
+    EXPECT_EQ(arrow->pointShoot, glm::vec3(0.0f));
+    EXPECT_NEAR(arrow->initialVelocity.z, 100.0f, 1e-3f);
+    // Re-parented under the level, so it goes with it.
+    EXPECT_EQ(arrow->transform().parent(), &level_->transform());
+}
+
+}  // namespace
+}  // namespace CombatTesting

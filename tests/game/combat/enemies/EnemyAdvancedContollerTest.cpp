@@ -1,0 +1,135 @@
+#include "game/combat/enemies/EnemyAdvancedContoller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/combat/arrow/CombatTestFixture.h"
+
+namespace CombatTesting {
+namespace {
+
+class EnemyAdvancedContollerTest : public CombatTestFixture {
+protected:
+    void SetUp() override {
+        CombatTestFixture::SetUp();
+        player_ = Engine::GameObject::Create("Rig");
+        player_->SetTag("Player");
+        player_->transform().SetPosition({0, 0, -20});
+    }
+
+    Engine::GameObject* player_ = nullptr;
+};
+
+struct FireCase {
+    EnemyType type;
+    bool dies;
+};
+
+class EnemyFireTest : public EnemyAdvancedContollerTest, public ::testing::WithParamInterface<FireCase> {};
+
+TEST_P(EnemyFireTest, TwentySecondsOfFireKillThePlayer) {
+    const FireCase& c = GetParam();
+    Enemy enemy = MakeEnemy({0, 0, 10}, 100, c.type);
+    EnemyManager::Instance()->enemyList.emplace_back(enemy.root);
+    StepFrames(1);
+    enemy.controller->OnShoot();
+    EXPECT_EQ(enemy.controller->_enemyState, EnemyStates::OnFire);
+    StepSeconds(19.9);
+    EXPECT_TRUE(calls_.playerDying.empty());
+    StepSeconds(0.3);
+    if (c.dies) {
+        EXPECT_EQ(calls_.playerDying, std::vector<float>{2.0f});
+        EXPECT_FALSE(calls_.damageEffect.back());
+    } else {
+        EXPECT_TRUE(calls_.playerDying.empty());
+    }
+    // The overlay came on after 2 s only for an enemy that really fires.
+    const bool overlay = std::find(calls_.damageEffect.begin(), calls_.damageEffect.end(), true) != calls_.damageEffect.end();
+    EXPECT_EQ(overlay, c.dies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EnemyFireTest,
+                         ::testing::Values(FireCase{EnemyType::RifleEnemy, true}, FireCase{EnemyType::ArmoredEnemy, true},
+                                           FireCase{EnemyType::CowardEnemy, false}));
+
+TEST_F(EnemyAdvancedContollerTest, TheLimitCountsGameTimeSoSlowMotionStretchesIt) {
+    Enemy enemy = MakeEnemy({0, 0, 10});
+    EnemyManager::Instance()->enemyList.emplace_back(enemy.root);
+    StepFrames(1);
+    enemy.controller->OnShoot();
+    Engine::Time::SetTimeScale(0.5f);
+    StepSeconds(30.0);  // 15 s of game time
+    EXPECT_TRUE(calls_.playerDying.empty());
+    StepSeconds(11.0);
+    EXPECT_EQ(calls_.playerDying.size(), 1u);
+}
+
+TEST_F(EnemyAdvancedContollerTest, ASecondRaiseWithoutANewSubscriptionDoesNothing) {
+    Enemy enemy = MakeEnemy({0, 0, 10});
+    EnemyManager::Instance()->enemyList.emplace_back(enemy.root);
+    StepFrames(1);
+    enemy.controller->GunActionChange();
+    enemy.damage->DamageShootAction.Raise();
+    EXPECT_EQ(enemy.damage->DamageShootAction.SubscriberCount(), 0u);
+    StepSeconds(5.0);
+    enemy.damage->DamageShootAction.Raise();
+    StepSeconds(15.5);
+    // One firing routine: the player dies once, 20 s after the first raise.
+    EXPECT_EQ(calls_.playerDying.size(), 1u);
+}
+
+TEST_F(EnemyAdvancedContollerTest, AnEnemyKilledWhileFiringStopsFiringAndTheOverlay) {
+    Enemy enemy = MakeEnemy({0, 0, 10});
+    EnemyManager::Instance()->enemyList = {Engine::Handle<Engine::GameObject>(enemy.root),
+                                           Engine::Handle<Engine::GameObject>(MakeEnemy({4, 0, 10}).root)};
+    StepFrames(1);
+    enemy.controller->OnShoot();
+    StepSeconds(3.0);
+    ASSERT_TRUE(calls_.damageEffect.back());
+    enemy.damage->ApplyDamage(500, {0, 0, 1}, nullptr, 0.0f);
+    StepSeconds(0.1);
+    EXPECT_FALSE(calls_.damageEffect.back());
+    StepSeconds(20.0);
+    EXPECT_TRUE(calls_.playerDying.empty());
+}
+
+TEST_F(EnemyAdvancedContollerTest, ARestartEndsTheFiring) {
+    bool restarting = false;
+    CombatHooks::Get().restarting = [&restarting] { return restarting; };
+    Enemy enemy = MakeEnemy({0, 0, 10});
+    EnemyManager::Instance()->enemyList.emplace_back(enemy.root);
+    StepFrames(1);
+    enemy.controller->OnShoot();
+    StepSeconds(5.0);
+    restarting = true;
+    StepSeconds(20.0);
+    EXPECT_TRUE(calls_.playerDying.empty());
+    EXPECT_FALSE(calls_.damageEffect.back());
+}
+
+TEST_F(EnemyAdvancedContollerTest, TheFiringEnemyTurnsToFaceThePlayer) {
+    Enemy enemy = MakeEnemy({0, 0, 10});
+    EnemyManager::Instance()->enemyList.emplace_back(enemy.root);
+    StepFrames(1);
+    enemy.controller->OnShoot();
+    StepSeconds(1.0);
+    EXPECT_EQ(enemy.controller->Target.Get(), player_);
+    EXPECT_FALSE(enemy.controller->isLook);
+    const glm::vec3 forward = enemy.root->transform().forward();
+    EXPECT_NEAR(forward.z, -1.0f, 1e-3f);
+}
+
+TEST_F(EnemyAdvancedContollerTest, ReloadEventsGateTheShot) {
+    Enemy enemy = MakeEnemy({0, 0, 10});
+    StepFrames(1);
+    enemy.controller->AnimReload(0.0f);
+    EXPECT_FALSE(enemy.controller->reloadBool);
+    enemy.controller->AnimReload(2.0f);
+    EXPECT_TRUE(enemy.controller->reloadBool);
+    enemy.controller->ShootTarget({0, 1, 10}, {0, 0, -1});
+    EXPECT_EQ(enemy.controller->_enemyState, EnemyStates::OnFire);
+}
+
+}  // namespace
+}  // namespace CombatTesting

@@ -1,0 +1,195 @@
+#include "game/combat/hits/AsBulletHiter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "game/combat/arrow/CombatTestFixture.h"
+#include "game/combat/hits/Hit_Ally.h"
+#include "game/combat/hits/Hit_Bonus.h"
+#include "game/combat/hits/Hit_Box.h"
+#include "game/combat/hits/Hit_Chest.h"
+#include "game/flow/PlayerData.h"
+
+namespace CombatTesting {
+namespace {
+
+class AsBulletHiterTest : public CombatTestFixture {
+protected:
+    // A hit record on the zone's first collider at its position.
+    static Engine::RaycastHit HitOn(Engine::Component& zone) {
+        Engine::RaycastHit hit;
+        hit.collider = zone.gameObject().GetComponent<Engine::Collider>();
+        hit.point = zone.transform().position();
+        hit.normal = {0, 0, -1};
+        return hit;
+    }
+
+    // An arrow that has launched (its first frame ran) far from everything.
+    AsBullet* LaunchedArrow(int damage, ArrowType type = ArrowType::DefaultArrow) {
+        AsBullet* arrow = MakeArrow({100, 100, 0}, damage, 1.0f, {0, 0, 1}, type);
+        StepFrames(1);
+        return arrow;
+    }
+};
+
+struct DamageCase {
+    const char* zone;
+    float mult;
+    int damage;
+    int expectedLoss;
+};
+
+class ZoneDamageTest : public AsBulletHiterTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(ZoneDamageTest, ZonesMultiplyTheArrowDamageAndTruncate) {
+    const DamageCase& c = GetParam();
+    Enemy enemy = MakeEnemy({0, 0, 30});
+    StepFrames(1);
+    AsBullet* arrow = LaunchedArrow(c.damage);
+    const std::string zone = c.zone;
+    if (zone == "head") {
+        enemy.head->DamageMult = c.mult;
+        enemy.head->OnHit(HitOn(*enemy.head), *arrow);
+    } else if (zone == "body") {
+        enemy.body->DamageMult = c.mult;
+        enemy.body->OnHit(HitOn(*enemy.body), *arrow);
+    } else {
+        Engine::GameObject* crate = Engine::GameObject::Create("Crate");
+        crate->AddComponent<Engine::BoxCollider>();
+        auto* holder = crate->AddComponent<DamageManager>();
+        auto* box = crate->AddComponent<Hit_Box>();
+        StepFrames(1);
+        box->DamageMult = c.mult;
+        box->OnHit(HitOn(*box), *arrow);
+        EXPECT_EQ(holder->hp, 100 - c.expectedLoss);
+        return;
+    }
+    EXPECT_EQ(enemy.damage->hp, 100 - c.expectedLoss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, ZoneDamageTest,
+                         ::testing::Values(DamageCase{"head", 3.0f, 10, 30}, DamageCase{"body", 1.0f, 10, 10},
+                                           DamageCase{"box", 1.0f, 10, 10}, DamageCase{"head", 1.5f, 3, 4}),
+                         [](const auto& info) {
+                             return std::string(info.param.zone) + std::to_string(info.index);
+                         });
+
+TEST_F(AsBulletHiterTest, AnArmouredHeadLosesItsHelmetsBeforeItTakesDamage) {
+    Enemy enemy = MakeEnemy({0, 0, 30}, 100, EnemyType::ArmoredEnemy);
+    Engine::GameObject* helmet = Engine::GameObject::Create("Helmet", &enemy.head->transform());
+    enemy.head->helmets = {Engine::Handle<Engine::GameObject>(helmet)};
+    enemy.head->bossHitState = true;
+    StepFrames(1);
+    Engine::Handle<AsBullet> arrow(LaunchedArrow(10));
+    enemy.head->OnHit(HitOn(*enemy.head), *arrow);
+
+    EXPECT_EQ(enemy.damage->hp, 100);
+    EXPECT_EQ(calls_.headMoney, 0);
+    EXPECT_FALSE(enemy.head->bossHitState);
+    EXPECT_TRUE(enemy.head->helmets.empty());
+    EXPECT_EQ(helmet->transform().parent(), nullptr);
+    EXPECT_NE(helmet->GetComponent<Engine::Rigidbody>(), nullptr);
+    Engine::Handle<Engine::GameObject> helmetHandle(helmet);
+    StepFrames(1);
+    EXPECT_FALSE(arrow);  // the arrow no longer flies
+    StepSeconds(15.1);
+    EXPECT_FALSE(helmetHandle);
+
+    AsBullet* next = LaunchedArrow(10);
+    enemy.head->OnHit(HitOn(*enemy.head), *next);
+    EXPECT_EQ(enemy.damage->hp, 70);
+}
+
+TEST_F(AsBulletHiterTest, APiercingArrowDealsDamageThroughIntactArmour) {
+    Enemy enemy = MakeEnemy({0, 0, 30}, 100, EnemyType::ArmoredEnemy);
+    Engine::GameObject* helmet = Engine::GameObject::Create("Helmet", &enemy.head->transform());
+    enemy.head->helmets = {Engine::Handle<Engine::GameObject>(helmet)};
+    enemy.head->bossHitState = true;
+    StepFrames(1);
+    AsBullet* arrow = LaunchedArrow(10, ArrowType::PiercingArrow);
+    enemy.head->OnHit(HitOn(*enemy.head), *arrow);
+    EXPECT_EQ(enemy.damage->hp, 70);
+    EXPECT_TRUE(enemy.head->bossHitState);
+    EXPECT_EQ(helmet->transform().parent(), &enemy.head->transform());
+}
+
+TEST_F(AsBulletHiterTest, AChestPaysOnceAndOpens) {
+    Engine::GameObject* chest = Engine::GameObject::Create("Chest");
+    auto* box = chest->AddComponent<Engine::BoxCollider>();
+    auto* zone = chest->AddComponent<Hit_Chest>();
+    StepFrames(1);
+    zone->OnHit(HitOn(*zone), *LaunchedArrow(10));
+    EXPECT_EQ(calls_.coins, 250);
+    EXPECT_FALSE(box->Enabled());
+}
+
+TEST_F(AsBulletHiterTest, AFragmentingBoxPaysTwentyAndDeactivatesTheArrow) {
+    Engine::GameObject* crate = Engine::GameObject::Create("Crate");
+    crate->AddComponent<Engine::BoxCollider>();
+    auto* zone = crate->AddComponent<Hit_Box>();
+    zone->fragmentation = true;
+    Engine::GameObject* fragment = Engine::GameObject::Create("Fragment");
+    fragment->SetTag("Fragment");
+    fragment->transform().SetPosition({1, 0, 0});
+    fragment->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+    auto* body = fragment->AddComponent<Engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    StepFrames(1);
+    AsBullet* arrow = LaunchedArrow(10);
+    zone->OnHit(HitOn(*zone), *arrow);
+    EXPECT_EQ(calls_.coins, 20);
+    EXPECT_FALSE(arrow->gameObject().ActiveSelf());
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_FALSE(fragment->GetComponent<Engine::Collider>()->isTrigger());
+}
+
+TEST_F(AsBulletHiterTest, AHostageHitLosesTheLevelWithItsReason) {
+    Engine::GameObject* hostage = Engine::GameObject::Create("Hostage");
+    hostage->AddComponent<Engine::BoxCollider>();
+    auto* zone = hostage->AddComponent<Hit_Ally>();
+    StepFrames(1);
+    zone->OnHit(HitOn(*zone), *LaunchedArrow(10));
+    EXPECT_EQ(outcomes_, std::vector<bool>{false});
+    EXPECT_EQ(calls_.defeatInformation.size(), 1u);
+}
+
+TEST_F(AsBulletHiterTest, TwoLiveEnemiesOnTheLinePassTheArrowThroughAndPay) {
+    Enemy enemy = MakeEnemy({0, 0, 30});
+    StepFrames(1);
+    AsBullet* arrow = LaunchedArrow(10);
+    arrow->hitcount = 2;
+    Engine::Collider* rootCollider = enemy.root->GetComponent<Engine::Collider>();
+    Engine::RaycastHit hit = HitOn(*enemy.root->GetComponent<DamageManager>());
+    hit.collider = rootCollider;
+    enemy.body->AsBulletHiter::OnHit(hit, *arrow);
+    EXPECT_EQ(calls_.oneShotMoney, 150);
+    EXPECT_TRUE(arrow->doubleshot);
+    EXPECT_FALSE(rootCollider->Enabled());  // the root collider goes off
+    EXPECT_FALSE(arrow->rigidBodyComp->isKinematic());
+    EXPECT_TRUE(calls_.cameraHits.empty());
+}
+
+TEST_F(AsBulletHiterTest, ABonusObjectsFallingPartCrushesTheCharactersNearItAndSmokesOnce) {
+    Engine::GameObject* bonus = Engine::GameObject::Create("Bonus");
+    bonus->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+    auto* zone = bonus->AddComponent<Hit_Bonus>();
+    zone->radius = 2.0f;
+    zone->enemyPos = {0, 0, 5};
+    Enemy nearEnemy = MakeEnemy({0, 0, 7});
+    Enemy farEnemy = MakeEnemy({0, 0, 20});
+    Engine::GameObject* part = Engine::GameObject::Create("Part");
+    part->SetTag("SmashSide");
+    part->transform().SetPosition({0, 5, 0});
+    part->AddComponent<Engine::BoxCollider>();
+    auto* partBody = part->AddComponent<Engine::Rigidbody>();
+    partBody->SetIsKinematic(true);
+    StepFrames(1);
+    part->transform().SetPosition({0, 0, 0});
+    StepSeconds(0.1);
+    EXPECT_LE(nearEnemy.damage->hp, 100 - 2000);
+    EXPECT_EQ(farEnemy.damage->hp, 100);
+    EXPECT_FALSE(partBody->isKinematic());
+}
+
+}  // namespace
+}  // namespace CombatTesting
