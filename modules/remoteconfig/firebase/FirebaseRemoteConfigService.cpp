@@ -110,18 +110,35 @@ void FirebaseRemoteConfigService::ConfigureFirebase(Pellmark::InitializationResu
 void FirebaseRemoteConfigService::RunStep(
     const char* step, const std::function<void(std::function<void(const std::string&)>)>& body, Next next) {
     const std::string abortMessage = std::string("Error occured while ") + step;
+    // The step continues once: from its answer, or from its own failure when it never got to ask.
+    auto answered = std::make_shared<bool>(false);
     try {
-        body([this, abortMessage, next](const std::string& error) {
+        body([this, abortMessage, next, answered](const std::string& error) {
+            if (*answered)
+                return;
+            *answered = true;
             if (!error.empty()) {
                 Engine::Log::Exception(error);
                 AbortInitialization(abortMessage);
             }
-            next();
+            Continue(next);
         });
     } catch (const std::exception& e) {
+        if (*answered)
+            return;  // the failure came from a later step, which reported it already
+        *answered = true;
         Engine::Log::Exception(e.what());
         AbortInitialization(abortMessage);
+        Continue(next);
+    }
+}
+
+void FirebaseRemoteConfigService::Continue(const Next& next) {
+    try {
         next();
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e.what());
+        AbortInitialization("Error occured while ConfigureFirebase");
     }
 }
 

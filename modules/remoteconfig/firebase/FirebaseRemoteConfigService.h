@@ -71,6 +71,8 @@ private:
     // sequence goes on.
     void RunStep(const char* step, const std::function<void(std::function<void(const std::string&)>)>& body,
                  Next next);
+    // Runs the next step; an error that escapes it aborts with "Error occured while ConfigureFirebase".
+    void Continue(const Next& next);
     void AbortInitialization(const std::string& message);
     void StopListening();
 
