@@ -13,8 +13,10 @@ std::shared_ptr<Scriptables::BaseDataStore> ResourcesDataLoader::Load(const std:
 }
 
 void ResourcesDataLoader::LoadAsync(const std::string& key, StoreCallback callback) {
-    Engine::Runtime::Current().MainQueue().Enqueue([this, key, callback = std::move(callback)] {
-        std::shared_ptr<Scriptables::BaseDataStore> store = Load(key);
+    // Nothing of the loader is captured: it may be gone by the end of the frame.
+    Engine::Runtime::Current().MainQueue().Enqueue([key, callback = std::move(callback)] {
+        std::shared_ptr<Scriptables::BaseDataStore> store =
+            std::dynamic_pointer_cast<Scriptables::BaseDataStore>(Engine::Resources::Cache().Load(key));
         if (callback)
             callback(std::move(store));
     });

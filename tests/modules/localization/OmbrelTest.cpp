@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "modules/localization/Helpers/BaseLocalizeHelper.h"
+#include "modules/localization/Helpers/IDataLoader.h"
 #include "modules/localization/LocalizationTestFixture.h"
 #include "modules/localization/Scriptables/BaseDataStore.h"
 
@@ -148,6 +149,27 @@ TEST_F(OmbrelTest, ALaterStartReturnsAtOnce) {
     Module().Initialize();
     EXPECT_TRUE(announced_.empty());
     EXPECT_EQ(Module().State().Value(), Pellmark::InitializationResult::Initialized);
+}
+
+}  // namespace
+}  // namespace CorvaneGames::Localization::Testing
+
+namespace CorvaneGames::Localization::Testing {
+namespace {
+
+TEST_F(OmbrelTest, TheResourceLoaderAnswersLaterWithTheStoreOrNone) {
+    Start();
+    std::vector<bool> heard;
+    {
+        Helpers::ResourcesDataLoader loader;
+        EXPECT_NE(loader.Load("Config/MainDataStore"), nullptr);
+        EXPECT_EQ(loader.Load("Config/LanguageConfig"), nullptr);  // another type
+        loader.LoadAsync("Config/MainDataStore", [&heard](auto store) { heard.push_back(store != nullptr); });
+        loader.LoadAsync("Config/Missing", [&heard](auto store) { heard.push_back(store != nullptr); });
+    }
+    EXPECT_TRUE(heard.empty());
+    StepFrames(1);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
