@@ -17,12 +17,14 @@ struct LoadedConfig {
 
 GameConfig* GameConfig::Load() {
     LoadedConfig& loaded = FrameworkScope::Get<LoadedConfig>();
-    if (!loaded.config) loaded.config = QZUtility::LoadConfig<GameConfig>();
+    if (!loaded.config)
+        loaded.config = QZUtility::LoadConfig<GameConfig>();
     return loaded.config.get();
 }
 
 std::string GameConfig::SceneNameAt(int32_t buildIndex) const {
-    if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= scenesInBuild.size()) return {};
+    if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= scenesInBuild.size())
+        return {};
     return scenesInBuild[static_cast<size_t>(buildIndex)];
 }
 

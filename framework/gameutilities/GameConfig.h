@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/FieldTableBuilder.h"
 #include "engine/assets/EnumTraits.h"
+#include "engine/assets/FieldTableBuilder.h"
 #include "framework/logging/LogFlags.h"
 
 namespace CorvaneGames::Pellmark::GameUtilities {
@@ -24,9 +24,9 @@ public:
     Utilities::LogFlags _logFlags = Utilities::LogFlags::Error;
     bool OverrideLogFlagsToAllOnDebugMode = true;
     GameUtilities::DataType DataType = GameUtilities::DataType::Preferences;  // the player-data store's kind
-    bool AutoSave = false;                      // the player-data store writes on every change
+    bool AutoSave = false;                         // the player-data store writes on every change
     bool DisableAutoLoadNextSceneOnDebug = false;  // read by no code
-    int32_t sceneId = 1;  // build index of the game scene
+    int32_t sceneId = 1;                           // build index of the game scene
     bool OpenDebugMenuOnTestDevices = false;
     std::vector<std::string> TestDeviceIds;  // advertising ids of test devices
     // The scenes in build order: a build index names the scene at that position.
@@ -60,5 +60,6 @@ public:
 template <>
 struct Engine::EnumTraits<CorvaneGames::Pellmark::GameUtilities::DataType> {
     using E = CorvaneGames::Pellmark::GameUtilities::DataType;
-    static constexpr EnumEntry<E> kEntries[] = {{E::Preferences, "Preferences"}, {E::PersistentData, "PersistentData"}};
+    static constexpr EnumEntry<E> kEntries[] = {{E::Preferences, "Preferences"},
+                                                {E::PersistentData, "PersistentData"}};
 };

@@ -9,19 +9,23 @@ namespace {
 
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<LevelBehaviourBase>(), true);
 
-PrefabLevelBase* CurrentPrefabLevel() { return dynamic_cast<PrefabLevelBase*>(LevelUtility::CurrentLevel().get()); }
+PrefabLevelBase* CurrentPrefabLevel() {
+    return dynamic_cast<PrefabLevelBase*>(LevelUtility::CurrentLevel().get());
+}
 
 }  // namespace
 
 void LevelBehaviourBase::Awake() {
-    if (PrefabLevelBase* level = CurrentPrefabLevel()) level->SetBehaviourBase(this);
+    if (PrefabLevelBase* level = CurrentPrefabLevel())
+        level->SetBehaviourBase(this);
     Initialize();
 }
 
 void LevelBehaviourBase::OnDestroy() {
     Dispose();
     if (PrefabLevelBase* level = CurrentPrefabLevel()) {
-        if (level->BehaviourBase() == this) level->SetBehaviourBase(nullptr);
+        if (level->BehaviourBase() == this)
+            level->SetBehaviourBase(nullptr);
     }
 }
 

@@ -26,7 +26,8 @@ struct SenderState {
 };
 
 bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
@@ -42,18 +43,24 @@ Utilities::Logger& LevelTimeStatManager::Log() {
     });
 }
 
-Engine::DateTime LevelTimeStatManager::Now() { return Engine::Runtime::Current().Clock().UtcNow(); }
+Engine::DateTime LevelTimeStatManager::Now() {
+    return Engine::Runtime::Current().Clock().UtcNow();
+}
 
 const TimeStat* LevelTimeStatManager::Find(uint64_t level) const {
-    auto it = std::find_if(stats_.begin(), stats_.end(), [level](const TimeStat& s) { return s.level == level; });
+    auto it =
+        std::find_if(stats_.begin(), stats_.end(), [level](const TimeStat& s) { return s.level == level; });
     return it == stats_.end() ? nullptr : &*it;
 }
 
-TimeStat* LevelTimeStatManager::FindMutable(uint64_t level) { return const_cast<TimeStat*>(Find(level)); }
+TimeStat* LevelTimeStatManager::FindMutable(uint64_t level) {
+    return const_cast<TimeStat*>(Find(level));
+}
 
 std::vector<uint64_t> LevelTimeStatManager::Levels() const {
     std::vector<uint64_t> levels;
-    for (const TimeStat& stat : stats_) levels.push_back(stat.level);
+    for (const TimeStat& stat : stats_)
+        levels.push_back(stat.level);
     return levels;
 }
 
@@ -68,7 +75,8 @@ void LevelTimeStatManager::CloseInterval(TimeStat& stat) {
 void LevelTimeStatManager::StartLevel(uint64_t level) {
     for (const TimeStat& stat : stats_) {
         if (!stat.finished && stat.level <= level) {
-            throw std::invalid_argument("Cannot start tracking level! It, or a previous level is already being tracked");
+            throw std::invalid_argument(
+                "Cannot start tracking level! It, or a previous level is already being tracked");
         }
     }
     if (TimeStat* existing = FindMutable(level)) {
@@ -104,12 +112,14 @@ void LevelTimeStatManager::ResumeLevel(uint64_t level) {
 }
 
 void LevelTimeStatManager::FinishLevel(uint64_t level) {
-    if (TimeStat* stat = FindMutable(level)) Finish(*stat);
+    if (TimeStat* stat = FindMutable(level))
+        Finish(*stat);
 }
 
 void LevelTimeStatManager::Finish(TimeStat& stat) {
     stat.finished = true;
-    if (stat.tracking) CloseInterval(stat);
+    if (stat.tracking)
+        CloseInterval(stat);
     Log().Debug("Finished level: {0} - {1}", stat.level, stat.seconds);
     TrySend(stat.level);
 }
@@ -120,9 +130,11 @@ void LevelTimeStatManager::DisposeLevel(uint64_t level) {
 
 void LevelTimeStatManager::TrySend(uint64_t level) {
     const TimeStat* stat = Find(level);
-    if (stat == nullptr) return;
+    if (stat == nullptr)
+        return;
     if (InternetConnectionManager::NetworkReachability() == Engine::NetworkReachability::NotReachable) {
-        Log().Warning(Engine::Format("Cannot send stat now, will send later ({0} - {1})", stat->level, stat->seconds));
+        Log().Warning(
+            Engine::Format("Cannot send stat now, will send later ({0} - {1})", stat->level, stat->seconds));
         return;
     }
     const TimingSender sender = FrameworkScope::Get<SenderState>().sender;
@@ -163,12 +175,14 @@ void LevelTimeStatManager::Awake() {
 void LevelTimeStatManager::Start() {
     for (uint64_t level : Levels()) {
         const TimeStat* stat = Find(level);
-        if (stat != nullptr && stat->finished) TrySend(level);
+        if (stat != nullptr && stat->finished)
+            TrySend(level);
     }
 }
 
 void LevelTimeStatManager::OnApplicationFocus(bool hasFocus) {
-    if (OverridePause) return;
+    if (OverridePause)
+        return;
     if (hasFocus) {
         for (TimeStat& stat : stats_) {
             if (!stat.finished && !stat.tracking) {
@@ -181,7 +195,8 @@ void LevelTimeStatManager::OnApplicationFocus(bool hasFocus) {
     }
     for (uint64_t level : Levels()) {
         TimeStat* stat = FindMutable(level);
-        if (stat == nullptr) continue;
+        if (stat == nullptr)
+            continue;
         if (stat->finished) {
             TrySend(level);
         } else if (stat->tracking) {
@@ -200,7 +215,8 @@ void LevelTimeStatManager::OnSave() {
 
 void LevelTimeStatManager::OnDestroy() {
     for (uint64_t level : Levels()) {
-        if (TimeStat* stat = FindMutable(level)) Finish(*stat);
+        if (TimeStat* stat = FindMutable(level))
+            Finish(*stat);
     }
     if (subscribed_) {
         GlobalEventsManager::Save().Unsubscribe({this, &LevelTimeStatManager::OnSave});
@@ -210,15 +226,16 @@ void LevelTimeStatManager::OnDestroy() {
 }
 
 void LevelTimeStatManager::Inject() {
-    if (Engine::FindObjectOfType<LevelTimeStatManager>(true) != nullptr) return;  // made already
+    if (Engine::FindObjectOfType<LevelTimeStatManager>(true) != nullptr)
+        return;  // made already
     Engine::GameObject* object = Engine::GameObject::Create(kObjectName);
     Engine::DontDestroyOnLoad(object);
     object->AddComponent<LevelTimeStatManager>();
 }
 
 void LevelTimeStatManager::RegisterLoadTimeEntries() {
-    LoadTimeEntries::Register(LoadStage::BeforeFirstScene, "LevelTimeStatManager", &LevelTimeStatManager::Inject,
-                              LoadOrder::kLevelTiming);
+    LoadTimeEntries::Register(LoadStage::BeforeFirstScene, "LevelTimeStatManager",
+                              &LevelTimeStatManager::Inject, LoadOrder::kLevelTiming);
 }
 
 }  // namespace CorvaneGames::Pellmark::GameUtilities

@@ -17,7 +17,9 @@ struct LevelState {
     LevelAnalyticsSenders senders;
 };
 
-LevelState& State() { return FrameworkScope::Get<LevelState>(); }
+LevelState& State() {
+    return FrameworkScope::Get<LevelState>();
+}
 
 template <class F, class... A>
 void Send(const F& sender, const char* what, A&&... args) {
@@ -28,8 +30,12 @@ void Send(const F& sender, const char* what, A&&... args) {
     sender(std::forward<A>(args)...);
 }
 
-std::string FirebaseLevelName(uint64_t level) { return "level" + std::to_string(level); }
-int32_t EngineIndex() { return static_cast<int32_t>(PlayerData::Level()); }
+std::string FirebaseLevelName(uint64_t level) {
+    return "level" + std::to_string(level);
+}
+int32_t EngineIndex() {
+    return static_cast<int32_t>(PlayerData::Level());
+}
 
 }  // namespace
 
@@ -40,7 +46,9 @@ Utilities::Logger& LevelUtility::Log() {
     });
 }
 
-std::shared_ptr<LevelBase> LevelUtility::CurrentLevel() { return State().current; }
+std::shared_ptr<LevelBase> LevelUtility::CurrentLevel() {
+    return State().current;
+}
 
 void LevelUtility::LoadLevel(std::shared_ptr<LevelBase> level, Action onLoaded, Action onLoading) {
     if (State().current) {
@@ -64,8 +72,10 @@ void LevelUtility::UnloadCurrentLevel(Action onUnloaded, Action onUnloading) {
     // The completion keeps the level alive while it runs.
     level->Unload(
         [level, onUnloaded] {
-            if (State().current == level) State().current.reset();
-            if (onUnloaded) onUnloaded();
+            if (State().current == level)
+                State().current.reset();
+            if (onUnloaded)
+                onUnloaded();
         },
         std::move(onUnloading));
 }
@@ -74,7 +84,8 @@ void LevelUtility::LevelUp(bool sendEvent, bool autoSave) {
     const uint64_t level = PlayerData::Level() + 1;
     PlayerData::SetLevel(level);
     Log().Info("Level is now {0}", level);
-    if (autoSave) PlayerDataManager::Save();
+    if (autoSave)
+        PlayerDataManager::Save();
     if (sendEvent) {
         Send(State().senders.firebaseLevelUp, "the Firebase level-up event", static_cast<int64_t>(level));
         Send(State().senders.engineLevelUp, "the engine level-up event", static_cast<int32_t>(level));
@@ -102,8 +113,12 @@ void LevelUtility::SendLevelFailEvents(uint64_t level) {
     Send(senders.engineLevelFail, "the engine level fail", EngineIndex());
 }
 
-void LevelUtility::SetAnalyticsSenders(LevelAnalyticsSenders senders) { State().senders = std::move(senders); }
+void LevelUtility::SetAnalyticsSenders(LevelAnalyticsSenders senders) {
+    State().senders = std::move(senders);
+}
 
-const LevelAnalyticsSenders& LevelUtility::AnalyticsSenders() { return State().senders; }
+const LevelAnalyticsSenders& LevelUtility::AnalyticsSenders() {
+    return State().senders;
+}
 
 }  // namespace CorvaneGames::Pellmark::GameUtilities

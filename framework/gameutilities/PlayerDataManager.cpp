@@ -39,7 +39,8 @@ void PlayerDataManager::Initialize(SetResult setResult) {
     if (config != nullptr && config->DataType == DataType::PersistentData) {
         kelmo_ = Kelmo::PersistentPath(kFileStoreId, onError, autoSave);
     } else {
-        kelmo_ = Kelmo::Preferences(Engine::Application::Identifier() + kPreferencesSuffix, onError, autoSave);
+        kelmo_ =
+            Kelmo::Preferences(Engine::Application::Identifier() + kPreferencesSuffix, onError, autoSave);
     }
     const SetResult result = initEvent_;
     result(*failed ? InitializationResult::FailedToInitialize : InitializationResult::Initialized);
@@ -64,7 +65,8 @@ T PlayerDataManager::GetValue(std::string_view key, T defaultValue) {
     try {
         return self.kelmo_->Get<T>(key, std::move(defaultValue));
     } catch (const std::exception& error) {
-        Log().Error("Stored value of " + std::string(key) + " has another type, returning defaultValue: " + error.what());
+        Log().Error("Stored value of " + std::string(key) +
+                    " has another type, returning defaultValue: " + error.what());
         return defaultValue;
     }
 }
@@ -79,16 +81,24 @@ void PlayerDataManager::SetValue(std::string_view key, T value) {
     self.kelmo_->Set(std::string(key), std::move(value));
 }
 
-bool PlayerDataManager::Get(std::string_view key, bool defaultValue) { return GetValue<bool>(key, defaultValue); }
+bool PlayerDataManager::Get(std::string_view key, bool defaultValue) {
+    return GetValue<bool>(key, defaultValue);
+}
 uint64_t PlayerDataManager::Get(std::string_view key, uint64_t defaultValue) {
     return GetValue<uint64_t>(key, defaultValue);
 }
 std::string PlayerDataManager::Get(std::string_view key, const std::string& defaultValue) {
     return GetValue<std::string>(key, defaultValue);
 }
-void PlayerDataManager::Set(std::string_view key, bool value) { SetValue<bool>(key, value); }
-void PlayerDataManager::Set(std::string_view key, uint64_t value) { SetValue<uint64_t>(key, value); }
-void PlayerDataManager::Set(std::string_view key, const std::string& value) { SetValue<std::string>(key, value); }
+void PlayerDataManager::Set(std::string_view key, bool value) {
+    SetValue<bool>(key, value);
+}
+void PlayerDataManager::Set(std::string_view key, uint64_t value) {
+    SetValue<uint64_t>(key, value);
+}
+void PlayerDataManager::Set(std::string_view key, const std::string& value) {
+    SetValue<std::string>(key, value);
+}
 
 void PlayerDataManager::Save() {
     PlayerDataManager& self = Instance();

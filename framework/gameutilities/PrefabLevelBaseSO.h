@@ -6,7 +6,8 @@
 
 namespace CorvaneGames::Pellmark::GameUtilities {
 
-// An asset holding one template level ({"type": "PrefabLevelBaseSO", "fields": {"Level": {"_levelPrefab": ...}}}).
+// An asset holding one template level ({"type": "PrefabLevelBaseSO", "fields": {"Level": {"_levelPrefab":
+// ...}}}).
 class PrefabLevelBaseSO : public Engine::Asset {
     ENGINE_ASSET(PrefabLevelBaseSO)
 

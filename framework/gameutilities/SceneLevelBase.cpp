@@ -23,8 +23,12 @@ std::string SceneName(int32_t index) {
 
 }  // namespace
 
-Event<float>& SceneLevelBase::LevelLoadingProgress() { return FrameworkScope::Get<ProgressEvents>().loading; }
-Event<float>& SceneLevelBase::LevelUnloadingProgress() { return FrameworkScope::Get<ProgressEvents>().unloading; }
+Event<float>& SceneLevelBase::LevelLoadingProgress() {
+    return FrameworkScope::Get<ProgressEvents>().loading;
+}
+Event<float>& SceneLevelBase::LevelUnloadingProgress() {
+    return FrameworkScope::Get<ProgressEvents>().unloading;
+}
 
 void SceneLevelBase::DescribeFields(Engine::FieldTableBuilder<SceneLevelBase>& t) {
     t.Field("_sceneIndex", &SceneLevelBase::_sceneIndex);
@@ -44,22 +48,27 @@ void SceneLevelBase::Unload(Action unLoaded, Action unLoading) {
 Engine::Routine SceneLevelBase::LoadRoutine(SceneLevelBase* level, std::weak_ptr<bool> alive) {
     const std::string name = SceneName(level->_sceneIndex);
     if (name.empty()) {
-        Engine::Log::Error("SceneLevelBase: build index " + std::to_string(level->_sceneIndex) + " names no scene");
+        Engine::Log::Error("SceneLevelBase: build index " + std::to_string(level->_sceneIndex) +
+                           " names no scene");
         co_return;
     }
     std::shared_ptr<Engine::AsyncOperation> operation =
         Engine::SceneManager::LoadSceneAsync(name, Engine::LoadSceneMode::Additive);
-    if (!operation) co_return;
+    if (!operation)
+        co_return;
     operation->SetAllowSceneActivation(false);
     while (true) {
-        if (alive.expired()) co_return;
+        if (alive.expired())
+            co_return;
         if (operation->IsDone()) {
-            if (level->_setAsActiveScene) Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(name));
+            if (level->_setAsActiveScene)
+                Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(name));
             Call(level->Loaded);
             co_return;
         }
         LevelLoadingProgress().Raise(operation->Progress());
-        if (operation->Progress() >= 0.9f) operation->SetAllowSceneActivation(true);
+        if (operation->Progress() >= 0.9f)
+            operation->SetAllowSceneActivation(true);
         co_await Engine::WaitForSecondsRealtime{kPollIntervalSec};
     }
 }
@@ -74,7 +83,8 @@ Engine::Routine SceneLevelBase::UnloadRoutine(SceneLevelBase* level, std::weak_p
         co_return;
     }
     while (true) {
-        if (alive.expired()) co_return;
+        if (alive.expired())
+            co_return;
         if (operation->IsDone()) {
             Call(level->UnLoaded);
             co_return;

@@ -21,14 +21,18 @@ std::string TimeStatsPayload::ToJson() const {
 
 TimeStatsPayload TimeStatsPayload::FromJson(const std::string& text) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) throw std::runtime_error("not a JSON object");
+    if (document.is_discarded() || !document.is_object())
+        throw std::runtime_error("not a JSON object");
     TimeStatsPayload payload;
     const auto items = document.find("list");
-    if (items == document.end() || items->is_null()) return payload;
-    if (!items->is_array()) throw std::runtime_error("\"list\" is not an array");
+    if (items == document.end() || items->is_null())
+        return payload;
+    if (!items->is_array())
+        throw std::runtime_error("\"list\" is not an array");
     try {
         for (const nlohmann::json& item : *items) {
-            if (!item.is_object()) throw std::runtime_error("an entry of \"list\" is not an object");
+            if (!item.is_object())
+                throw std::runtime_error("an entry of \"list\" is not an object");
             TimeStat stat;
             stat.level = item.value("level", uint64_t{0});
             stat.tracking = item.value("tracking", false);

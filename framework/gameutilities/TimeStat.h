@@ -17,7 +17,8 @@ struct TimeStat {
     double seconds = 0.0;
 };
 
-// The stored form: {"list": [ {"level":3,"tracking":false,"finished":true,"start":...,"finish":...,"seconds":41.5} ]}.
+// The stored form: {"list": [
+// {"level":3,"tracking":false,"finished":true,"start":...,"finish":...,"seconds":41.5} ]}.
 struct TimeStatsPayload {
     std::vector<TimeStat> list;
 

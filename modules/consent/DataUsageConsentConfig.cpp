@@ -9,8 +9,9 @@ namespace CorvaneGames::DataUsageConsent {
 namespace {
 
 // The prompt template names the views; it loads with this configuration.
-[[maybe_unused]] const bool kViewRegistered = (Engine::ComponentRegistry::Register<DetailedConsentView>(),
-                                               Engine::ComponentRegistry::Register<DataConsentLocalizedView>(), true);
+[[maybe_unused]] const bool kViewRegistered =
+    (Engine::ComponentRegistry::Register<DetailedConsentView>(),
+     Engine::ComponentRegistry::Register<DataConsentLocalizedView>(), true);
 [[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<DataUsageConsentConfig>(), true);
 
 }  // namespace

@@ -22,7 +22,8 @@ public:
     static constexpr int kDefaultAgeRestriction = 16;
     static constexpr const char* kDefaultCompanyName = "Corvane Games";
     static constexpr const char* kDefaultPrivacyPolicyUrl = "https://www.corvanegames.com/privacy-policy";
-    static constexpr const char* kDefaultTermsAndConditionsUrl = "https://www.corvanegames.com/terms-of-service";
+    static constexpr const char* kDefaultTermsAndConditionsUrl =
+        "https://www.corvanegames.com/terms-of-service";
 
     bool enabled = true;
     Utilities::LogFlags logFlags = Utilities::LogFlags::Error;
@@ -33,7 +34,8 @@ public:
     std::string _privacyPolicyURL = kDefaultPrivacyPolicyUrl;
     std::string _termsAndConditionsURL = kDefaultTermsAndConditionsUrl;
     // Kept for the other mobile platform's permission prompt; nothing here reads it.
-    std::string usageDescription = "Your data will only be used to deliver personalized ads and content to you";
+    std::string usageDescription =
+        "Your data will only be used to deliver personalized ads and content to you";
 
     bool Enabled() const override { return enabled; }
     void SetEnabled(bool value) override { enabled = value; }

@@ -10,7 +10,8 @@ class DataUsageConsentManager;
 // The consent module's debug page: the framework's rows, the stored answer and the area flags, and buttons
 // that store each answer.
 class DataUsageConsentDebugger
-    : public Pellmark::ModuleDebugger<DataUsageConsentDebugger, DataUsageConsentManager, DataUsageConsentConfig> {
+    : public Pellmark::ModuleDebugger<DataUsageConsentDebugger, DataUsageConsentManager,
+                                      DataUsageConsentConfig> {
 public:
     DataUsageConsentDebugger() = default;
 

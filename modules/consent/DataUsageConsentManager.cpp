@@ -33,9 +33,12 @@ DataUsageConsentManager::~DataUsageConsentManager() = default;
 UserResponse DataUsageConsentManager::UserConsent() {
     const int stored = Engine::PlayerPrefs::GetInt(kUserConsentKey, 0);
     switch (stored) {
-        case 1: return UserResponse::Yes;
-        case 2: return UserResponse::No;
-        default: return UserResponse::Unknown;
+        case 1:
+            return UserResponse::Yes;
+        case 2:
+            return UserResponse::No;
+        default:
+            return UserResponse::Unknown;
     }
 }
 
@@ -45,15 +48,25 @@ void DataUsageConsentManager::SetUserConsent(UserResponse response) {
     Instance().Logger().Info("Set user consent: {0}", Engine::EnumName(response));
 }
 
-bool DataUsageConsentManager::IsGDPRRequired() { return Instance().currentArea_ == Area::EuropeEconomicArea; }
+bool DataUsageConsentManager::IsGDPRRequired() {
+    return Instance().currentArea_ == Area::EuropeEconomicArea;
+}
 
-bool DataUsageConsentManager::IsCCPARequired() { return Instance().currentArea_ == Area::California; }
+bool DataUsageConsentManager::IsCCPARequired() {
+    return Instance().currentArea_ == Area::California;
+}
 
-UserAdTrackingState DataUsageConsentManager::UserAdTracking() { return UserAdTrackingState::Unknown; }
+UserAdTrackingState DataUsageConsentManager::UserAdTracking() {
+    return UserAdTrackingState::Unknown;
+}
 
-bool DataUsageConsentManager::GDPRFailure() { return Instance().gdprFailure_; }
+bool DataUsageConsentManager::GDPRFailure() {
+    return Instance().gdprFailure_;
+}
 
-DataUsageConsentManager::Area DataUsageConsentManager::CurrentArea() { return Instance().currentArea_; }
+DataUsageConsentManager::Area DataUsageConsentManager::CurrentArea() {
+    return Instance().currentArea_;
+}
 
 bool DataUsageConsentManager::SetAreaCheckHost(const std::string& host) {
     std::string resolved;
@@ -61,34 +74,42 @@ bool DataUsageConsentManager::SetAreaCheckHost(const std::string& host) {
     const bool usable = Engine::HttpClient::Instance().ResolveUrl(host, resolved, error);
     // Only scheme, host and port: the path is ours, and credentials or a query have no place here.
     const size_t schemeEnd = host.find("://");
-    const bool plainHost = schemeEnd != std::string::npos &&
-                           host.find_first_of("/?#@", schemeEnd + 3) == std::string::npos;
+    const bool plainHost =
+        schemeEnd != std::string::npos && host.find_first_of("/?#@", schemeEnd + 3) == std::string::npos;
     if (!usable || !plainHost) {
-        Instance().Logger().Error("Area check host refused: " + host + (error.empty() ? "" : " (" + error + ")"));
+        Instance().Logger().Error("Area check host refused: " + host +
+                                  (error.empty() ? "" : " (" + error + ")"));
         return false;
     }
     Instance().areaCheckHost_ = host;
     return true;
 }
 
-const std::string& DataUsageConsentManager::AreaCheckHost() { return Instance().areaCheckHost_; }
+const std::string& DataUsageConsentManager::AreaCheckHost() {
+    return Instance().areaCheckHost_;
+}
 
-void DataUsageConsentManager::Inject() { AutoInitializeFromLoad(); }
+void DataUsageConsentManager::Inject() {
+    AutoInitializeFromLoad();
+}
 
 void DataUsageConsentManager::RegisterLoadTimeEntries() {
     Pellmark::LoadTimeEntries::Register(Pellmark::LoadStage::AfterFirstScene, "DataUsageConsentManager",
-                                        &DataUsageConsentManager::Inject, Pellmark::LoadOrder::kModulesAfterScene);
+                                        &DataUsageConsentManager::Inject,
+                                        Pellmark::LoadOrder::kModulesAfterScene);
 }
 
 Engine::TextDownloadClient& DataUsageConsentManager::WebClient() {
-    if (!webClient_) webClient_ = std::make_unique<Engine::TextDownloadClient>();
+    if (!webClient_)
+        webClient_ = std::make_unique<Engine::TextDownloadClient>();
     return *webClient_;
 }
 
 void DataUsageConsentManager::Initialize(Pellmark::SetResult setResult) {
     initResult_ = std::move(setResult);
     // The prompt's texts come from the localization module; its result is not awaited.
-    if (Localization::Ombrel* localization = Localization::Ombrel::Instance()) localization->Initialize();
+    if (Localization::Ombrel* localization = Localization::Ombrel::Instance())
+        localization->Initialize();
     if (Pellmark::TimeoutManager* timeouts = Pellmark::TimeoutManager::Instance()) {
         timeouts->CreateContext(kTimeoutContext, kAreaCheckTimeoutSec);
     }
@@ -98,7 +119,8 @@ void DataUsageConsentManager::Initialize(Pellmark::SetResult setResult) {
 
 Engine::Routine DataUsageConsentManager::FetchGDPRStatus() {
     Logger().Debug("Checking connection...");
-    if (Pellmark::InternetConnectionManager::NetworkReachability() == Engine::NetworkReachability::NotReachable) {
+    if (Pellmark::InternetConnectionManager::NetworkReachability() ==
+        Engine::NetworkReachability::NotReachable) {
         EndFetchGDPRRoutineWithFailure("No internet");
         co_return;
     }
@@ -125,7 +147,8 @@ Engine::Routine DataUsageConsentManager::FetchGDPRStatus() {
 }
 
 void DataUsageConsentManager::DetachDownloadHandler(Engine::TextDownloadClient& client) {
-    if (downloadHandlerToken_ == 0) return;
+    if (downloadHandlerToken_ == 0)
+        return;
     client.RemoveCompletedHandler(downloadHandlerToken_);
     downloadHandlerToken_ = 0;
 }
@@ -141,7 +164,8 @@ void DataUsageConsentManager::OnDownloadStringCompleted(Engine::TextDownloadClie
     Area area = Area::Safe;
     try {
         if (result.text.size() > kMaxAreaAnswerBytes) {
-            throw std::runtime_error("the answer is larger than " + std::to_string(kMaxAreaAnswerBytes) + " bytes");
+            throw std::runtime_error("the answer is larger than " + std::to_string(kMaxAreaAnswerBytes) +
+                                     " bytes");
         }
         const EEAInfo info = EEAInfo::Parse(result.text);
         Logger().Info("Request Finished (" + result.text + ")");
@@ -168,7 +192,8 @@ void DataUsageConsentManager::OnTimeout() {
 
 void DataUsageConsentManager::StopListeningForTimeout() {
     if (Pellmark::TimeoutManager* timeouts = Pellmark::TimeoutManager::Instance()) {
-        timeouts->StopListeningForTimeout(kTimeoutContext, TimeoutHandler(this, &DataUsageConsentManager::OnTimeout));
+        timeouts->StopListeningForTimeout(kTimeoutContext,
+                                          TimeoutHandler(this, &DataUsageConsentManager::OnTimeout));
     }
 }
 
@@ -181,7 +206,8 @@ void DataUsageConsentManager::EndFetchGDPRRoutineWithFailure(const std::string& 
 void DataUsageConsentManager::PromptUserResponse() {
     const UserResponse consent = UserConsent();
     if (consent != UserResponse::Unknown) {
-        Logger().Info("UserConsent is already given: " + std::string(Engine::EnumName(consent)) + ". Dismissed.");
+        Logger().Info("UserConsent is already given: " + std::string(Engine::EnumName(consent)) +
+                      ". Dismissed.");
         EndInitialization();
         return;
     }
@@ -199,22 +225,28 @@ Engine::Routine DataUsageConsentManager::ContinueWithUserResponse(std::function<
     ConsentPromptViewBase* view = prompt != nullptr ? prompt->GetComponent<ConsentPromptViewBase>() : nullptr;
     if (view == nullptr) {
         // Without a prompt nobody can answer; go on as if it had been dismissed so the game is not held.
-        Logger().Error("The consent prompt template is missing or carries no prompt view; continuing without it.");
-        if (prompt != nullptr) Engine::Destroy(prompt);
-        if (onDismissed) onDismissed();
+        Logger().Error(
+            "The consent prompt template is missing or carries no prompt view; continuing without it.");
+        if (prompt != nullptr)
+            Engine::Destroy(prompt);
+        if (onDismissed)
+            onDismissed();
         co_return;
     }
     view->Set(config);
     Engine::Handle<Engine::GameObject> promptHandle(prompt);
     view->OnPromptDismissed = [this, onDismissed, promptHandle] {
         Logger().Info("Dismissed at prompt instantiated at ContinueWithUserResponse");
-        if (onDismissed) onDismissed();
-        if (Engine::GameObject* object = promptHandle.Get()) Engine::Destroy(object);
+        if (onDismissed)
+            onDismissed();
+        if (Engine::GameObject* object = promptHandle.Get())
+            Engine::Destroy(object);
     };
 }
 
 void DataUsageConsentManager::EndInitialization() {
-    if (!initResult_) return;
+    if (!initResult_)
+        return;
     const Pellmark::SetResult setResult = initResult_;
     setResult(gdprFailure_ ? Pellmark::InitializationResult::FailedToInitialize
                            : Pellmark::InitializationResult::Initialized);

@@ -65,7 +65,8 @@ protected:
 
 private:
     Engine::Routine FetchGDPRStatus();
-    void OnDownloadStringCompleted(Engine::TextDownloadClient& sender, const Engine::TextDownloadResult& result);
+    void OnDownloadStringCompleted(Engine::TextDownloadClient& sender,
+                                   const Engine::TextDownloadResult& result);
     void OnTimeout();
     void StopListeningForTimeout();
     void EndFetchGDPRRoutineWithFailure(const std::string& reason);

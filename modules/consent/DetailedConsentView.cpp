@@ -11,7 +11,9 @@
 
 namespace CorvaneGames::DataUsageConsent {
 
-DetailedConsentView::DetailedConsentView() { RegisterAnimationEvent("OnClose", &DetailedConsentView::OnClose); }
+DetailedConsentView::DetailedConsentView() {
+    RegisterAnimationEvent("OnClose", &DetailedConsentView::OnClose);
+}
 
 void DetailedConsentView::DescribeFields(Engine::FieldTableBuilder<DetailedConsentView>& t) {
     t.Field("popupAnimator", &DetailedConsentView::popupAnimator);
@@ -27,7 +29,8 @@ void DetailedConsentView::Set(DataUsageConsentConfig* config) {
             thanks->SetText(Engine::Format(thanks->text(), Engine::Application::ProductName()));
         } catch (const std::exception& error) {
             // A malformed thank-you text stays as it is; the prompt still works.
-            Utilities::Extensions::Error(*this, "Format error in: " + thanks->text() + " (" + error.what() + ")");
+            Utilities::Extensions::Error(*this,
+                                         "Format error in: " + thanks->text() + " (" + error.what() + ")");
         }
     }
     if (Engine::UI::Button* button = okButton.Get(); button != nullptr && !listening_) {
@@ -37,21 +40,27 @@ void DetailedConsentView::Set(DataUsageConsentConfig* config) {
 }
 
 void DetailedConsentView::OnDisable() {
-    if (!listening_) return;
-    if (Engine::UI::Button* button = okButton.Get()) button->onClick.RemoveListener(this, &DetailedConsentView::OnOkClick);
+    if (!listening_)
+        return;
+    if (Engine::UI::Button* button = okButton.Get())
+        button->onClick.RemoveListener(this, &DetailedConsentView::OnOkClick);
     listening_ = false;
 }
 
 void DetailedConsentView::OnOkClick() {
     DataUsageConsentManager::SetUserConsent(UserResponse::Yes);
-    if (Engine::Animator* animator = popupAnimator.Get()) animator->SetBool(Close(), true);
+    if (Engine::Animator* animator = popupAnimator.Get())
+        animator->SetBool(Close(), true);
 }
 
-void DetailedConsentView::OnClose() { NotifyPromptDismissed(); }
+void DetailedConsentView::OnClose() {
+    NotifyPromptDismissed();
+}
 
 void DetailedConsentView::OnPointerClick(Engine::UI::PointerEventData& eventData) {
     Engine::UI::RichText* text = consentText.Get();
-    if (text == nullptr || config_ == nullptr) return;
+    if (text == nullptr || config_ == nullptr)
+        return;
     const std::string link = TextLinkLookup::FindIntersectingLink(*text, eventData.position);
     if (link == kPrivacyLinkId) {
         Engine::Application::OpenURL(config_->PrivacyPolicyURL());

@@ -40,7 +40,8 @@ struct GameInitializeManager::Statics {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<GameInitializeManager>(), true);
+[[maybe_unused]] const bool kRegistered =
+    (Engine::ComponentRegistry::Register<GameInitializeManager>(), true);
 
 // Starts a module; an exception (the ad facade throws without a mediation service) is logged and the chain
 // goes on with the module's recorded result.
@@ -49,17 +50,28 @@ void StartModule(Utilities::Logger& log, TModule& module) {
     try {
         module.Initialize();
     } catch (const std::exception& error) {
-        log.Error(std::string("Start-up of ") + std::string(Engine::TypeNameOf<TModule>()) + " failed: " + error.what());
+        log.Error(std::string("Start-up of ") + std::string(Engine::TypeNameOf<TModule>()) +
+                  " failed: " + error.what());
     }
 }
 
 }  // namespace
 
-GameInitializeManager::Statics& GameInitializeManager::State() { return FrameworkScope::Get<Statics>(); }
-int GameInitializeManager::TotalSteps() { return State().totalSteps; }
-int GameInitializeManager::InitializationProgress() { return State().initializationProgress; }
-float GameInitializeManager::SceneLoadingProgress() { return State().sceneLoadingProgress; }
-bool GameInitializeManager::GameUpdated() { return State().gameUpdated; }
+GameInitializeManager::Statics& GameInitializeManager::State() {
+    return FrameworkScope::Get<Statics>();
+}
+int GameInitializeManager::TotalSteps() {
+    return State().totalSteps;
+}
+int GameInitializeManager::InitializationProgress() {
+    return State().initializationProgress;
+}
+float GameInitializeManager::SceneLoadingProgress() {
+    return State().sceneLoadingProgress;
+}
+bool GameInitializeManager::GameUpdated() {
+    return State().gameUpdated;
+}
 
 Utilities::Logger& GameInitializeManager::Log() {
     return Utilities::Logging::GetLogger("GameInitializeManager", [] {
@@ -68,9 +80,13 @@ Utilities::Logger& GameInitializeManager::Log() {
     });
 }
 
-void GameInitializeManager::Awake() { Engine::DontDestroyOnLoad(&gameObject()); }
+void GameInitializeManager::Awake() {
+    Engine::DontDestroyOnLoad(&gameObject());
+}
 
-void GameInitializeManager::Start() { StartCoroutine(StartRoutine()); }
+void GameInitializeManager::Start() {
+    StartCoroutine(StartRoutine());
+}
 
 Engine::Routine GameInitializeManager::StartRoutine() {
     Engine::Application::SetTargetFrameRate(kScreenRefreshRate);
@@ -90,13 +106,15 @@ void GameInitializeManager::Step() {
 
 void GameInitializeManager::RaiseProgress() {
     const Statics& state = State();
-    initializationProgressChanged_.Raise((state.sceneLoadingProgress + static_cast<float>(state.initializationProgress)) /
-                                         static_cast<float>(state.totalSteps));
+    initializationProgressChanged_.Raise(
+        (state.sceneLoadingProgress + static_cast<float>(state.initializationProgress)) /
+        static_cast<float>(state.totalSteps));
 }
 
 void GameInitializeManager::Initialize(SetResult) {
     // The sequencer reports no result of its own; its outputs are the events, the progress and the scene.
-    if (_config != nullptr) return;  // the body runs once
+    if (_config != nullptr)
+        return;  // the body runs once
     initializationStarted_.Raise();
     _config = GameConfig::Load();
     StartCoroutine(LoadingSceneRoutine());
@@ -116,7 +134,8 @@ void GameInitializeManager::AfterPlayerData() {
 
 void GameInitializeManager::AfterConsent() {
     Step();
-    if (_config != nullptr) QuellinModule::Quellin::RegisterConfig(_config);
+    if (_config != nullptr)
+        QuellinModule::Quellin::RegisterConfig(_config);
     auto& quellin = QuellinModule::Quellin::Instance();
     StartModule(Log(), quellin);
     quellin.WhenReady({this, [this](InitializationResult) { AfterQuellin(); }});
@@ -163,18 +182,21 @@ void GameInitializeManager::AfterDravik() {
 }
 
 void GameInitializeManager::LoadGame() {
-    if (_loadingSceneOperation) _loadingSceneOperation->SetAllowSceneActivation(true);
+    if (_loadingSceneOperation)
+        _loadingSceneOperation->SetAllowSceneActivation(true);
 }
 
 Engine::Routine GameInitializeManager::LoadingSceneRoutine() {
     const int32_t sceneId = _config != nullptr ? _config->sceneId : 1;
     const std::string sceneName = _config != nullptr ? _config->SceneNameAt(sceneId) : std::string();
     if (sceneName.empty()) {
-        Log().Error("No scene has the build index " + std::to_string(sceneId) + "; the game scene is not loaded");
+        Log().Error("No scene has the build index " + std::to_string(sceneId) +
+                    "; the game scene is not loaded");
         co_return;
     }
     _loadingSceneOperation = Engine::SceneManager::LoadSceneAsync(sceneName, Engine::LoadSceneMode::Single);
-    if (!_loadingSceneOperation) co_return;
+    if (!_loadingSceneOperation)
+        co_return;
     _loadingSceneOperation->SetAllowSceneActivation(false);
     while (true) {
         Statics& state = State();
@@ -195,13 +217,15 @@ void GameInitializeManager::CheckNewVersion() {
     const std::string running = Engine::Application::Version();
     const std::optional<VersionNumber> storedVersion = VersionNumber::Parse(stored);
     const std::optional<VersionNumber> runningVersion = VersionNumber::Parse(running);
-    if (!storedVersion || !runningVersion) return;
+    if (!storedVersion || !runningVersion)
+        return;
     State().gameUpdated = *runningVersion > *storedVersion;
     PlayerData::SetAppVersion(running);
 }
 
 void GameInitializeManager::CheckTestDevice() {
-    if (_config == nullptr || !_config->OpenDebugMenuOnTestDevices || _config->TestDeviceIds.empty()) return;
+    if (_config == nullptr || !_config->OpenDebugMenuOnTestDevices || _config->TestDeviceIds.empty())
+        return;
     const std::vector<std::string> testers = _config->TestDeviceIds;
     AdIdUtility::FetchAndDo([testers](std::optional<std::string> adId) {
         // The answer may come on another thread: the rest runs on the main thread.
@@ -233,7 +257,8 @@ void GameInitializeManager::StartSocialSdk() {
     }
     sdk.Init([activate] {
         if (!Sdk::FacebookSdk::Instance().IsInitialized()) {
-            Utilities::Logging::GetLogger("GameInitializeManager").Error("Failed to Initialize the Facebook SDK");
+            Utilities::Logging::GetLogger("GameInitializeManager")
+                .Error("Failed to Initialize the Facebook SDK");
             return;
         }
         activate();

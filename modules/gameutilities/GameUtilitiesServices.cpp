@@ -24,7 +24,8 @@ template <class T>
 T* Adapter(const char* name) {
     T* service = Brisko::Service<T>();
     if (service == nullptr) {
-        Utilities::Logging::GetLogger("LevelUtility").Error(std::string("No ") + name + " is registered; the event is dropped");
+        Utilities::Logging::GetLogger("LevelUtility")
+            .Error(std::string("No ") + name + " is registered; the event is dropped");
     }
     return service;
 }
@@ -46,7 +47,8 @@ void GameUtilitiesServices::Install() {
         }
     };
     senders.firebaseLevelStart = [](const std::string& name) {
-        if (auto* firebase = Adapter<IFirebaseAnalyticsService>("Firebase analytics adapter")) firebase->SendLevelStart(name);
+        if (auto* firebase = Adapter<IFirebaseAnalyticsService>("Firebase analytics adapter"))
+            firebase->SendLevelStart(name);
     };
     senders.firebaseLevelEnd = [](const std::string& name, bool success) {
         if (auto* firebase = Adapter<IFirebaseAnalyticsService>("Firebase analytics adapter")) {
@@ -54,26 +56,31 @@ void GameUtilitiesServices::Install() {
         }
     };
     senders.firebaseLevelUp = [](int64_t level) {
-        if (auto* firebase = Adapter<IFirebaseAnalyticsService>("Firebase analytics adapter")) firebase->SendLevelUp(level);
+        if (auto* firebase = Adapter<IFirebaseAnalyticsService>("Firebase analytics adapter"))
+            firebase->SendLevelUp(level);
     };
     senders.engineLevelStart = [](int32_t index) {
-        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter")) engine->SendLevelStart(index);
+        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter"))
+            engine->SendLevelStart(index);
     };
     senders.engineLevelComplete = [](int32_t index) {
-        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter")) engine->SendLevelEnd(index);
+        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter"))
+            engine->SendLevelEnd(index);
     };
     senders.engineLevelFail = [](int32_t index) {
-        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter")) engine->SendLevelFail(index);
+        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter"))
+            engine->SendLevelFail(index);
     };
     senders.engineLevelUp = [](int32_t index) {
-        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter")) engine->SendLevelUp(index);
+        if (auto* engine = Adapter<IEngineAnalyticsService>("engine analytics adapter"))
+            engine->SendLevelUp(index);
     };
     LevelUtility::SetAnalyticsSenders(std::move(senders));
 }
 
 void GameUtilitiesServices::RegisterLoadTimeEntries() {
-    LoadTimeEntries::Register(LoadStage::BeforeFirstScene, "GameUtilitiesServices", &GameUtilitiesServices::Install,
-                              LoadOrder::kLevelTiming);
+    LoadTimeEntries::Register(LoadStage::BeforeFirstScene, "GameUtilitiesServices",
+                              &GameUtilitiesServices::Install, LoadOrder::kLevelTiming);
 }
 
 }  // namespace CorvaneGames::Pellmark::GameUtilities

@@ -14,7 +14,8 @@ std::string InlineText(const std::string& line) {
             out += line[++i];
             continue;
         }
-        if (c == '*' || c == '_' || c == '`') continue;
+        if (c == '*' || c == '_' || c == '`')
+            continue;
         if (c == '[') {
             const size_t close = line.find(']', i + 1);
             if (close != std::string::npos && close + 1 < line.size() && line[close + 1] == '(') {
@@ -43,18 +44,23 @@ std::string MarkdownText::DisplayText() const {
     std::string out;
     bool first = true;
     while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         size_t start = line.find_first_not_of(' ');
-        if (start == std::string::npos) start = line.size();
+        if (start == std::string::npos)
+            start = line.size();
         std::string body = line.substr(start);
         if (!body.empty() && body[0] == '#') {
             const size_t text = body.find_first_not_of('#');
             body = text == std::string::npos ? std::string() : body.substr(text);
-            if (!body.empty() && body[0] == ' ') body.erase(0, 1);
-        } else if (body.size() > 1 && (body[0] == '-' || body[0] == '*' || body[0] == '+') && body[1] == ' ') {
+            if (!body.empty() && body[0] == ' ')
+                body.erase(0, 1);
+        } else if (body.size() > 1 && (body[0] == '-' || body[0] == '*' || body[0] == '+') &&
+                   body[1] == ' ') {
             body = "\xE2\x80\xA2 " + body.substr(2);  // a bullet
         }
-        if (!first) out += '\n';
+        if (!first)
+            out += '\n';
         out += InlineText(body);
         first = false;
     }

@@ -18,19 +18,23 @@ namespace {
 
 bool IsBlank(const std::string& text) {
     for (char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            return false;
     }
     return true;
 }
 
 std::shared_ptr<Engine::HttpRequest> SendRequest(const std::string& url) {
-    if (IsBlank(url)) return nullptr;
+    if (IsBlank(url))
+        return nullptr;
     return Engine::HttpClient::Instance().Get(url);
 }
 
 }  // namespace
 
-void PrivacyPolicy::Inject() { AutoInitializeFromLoad(); }
+void PrivacyPolicy::Inject() {
+    AutoInitializeFromLoad();
+}
 
 void PrivacyPolicy::RegisterLoadTimeEntries() {
     Pellmark::LoadTimeEntries::Register(Pellmark::LoadStage::BeforeFirstScene, "PrivacyPolicy",
@@ -54,14 +58,16 @@ void PrivacyPolicy::Initialize(Pellmark::SetResult setResult) {
         timeouts->CreateContext(kTimeoutContext, Config()->requestTimeout);
     }
     Engine::RoutineHandle handle = Pellmark::Coroutines::Extensions::Start(InitializeRoutine());
-    if (!timedOut_) initRoutine_ = handle;
+    if (!timedOut_)
+        initRoutine_ = handle;
 }
 
 Engine::Routine PrivacyPolicy::InitializeRoutine() {
     if (Pellmark::TimeoutManager* timeouts = Pellmark::TimeoutManager::Instance()) {
         timeouts->StartListeningForTimeout(kTimeoutContext, {this, &PrivacyPolicy::OnTimeout});
     }
-    if (timedOut_) co_return;  // the window had already ended
+    if (timedOut_)
+        co_return;  // the window had already ended
 
     PrivacyPolicyConfig* config = Config();
     const std::shared_ptr<Engine::HttpRequest> privacyRequest = SendRequest(config->privacyPolicyUrl);
@@ -95,7 +101,8 @@ Engine::Routine PrivacyPolicy::InitializeRoutine() {
 
     StopListeningForTimeout();
     initRoutine_ = {};
-    if (initResult_) initResult_(Pellmark::InitializationResult::Initialized);
+    if (initResult_)
+        initResult_(Pellmark::InitializationResult::Initialized);
 }
 
 bool PrivacyPolicy::TakeText(const Engine::HttpRequest& request, std::string& text) {
@@ -114,10 +121,12 @@ bool PrivacyPolicy::TakeText(const Engine::HttpRequest& request, std::string& te
 
 void PrivacyPolicy::OnTimeout() {
     timedOut_ = true;
-    if (initRoutine_.IsRunning()) Pellmark::Coroutines::Extensions::Stop(initRoutine_);
+    if (initRoutine_.IsRunning())
+        Pellmark::Coroutines::Extensions::Stop(initRoutine_);
     initRoutine_ = {};
     StopListeningForTimeout();
-    if (initResult_) initResult_(Pellmark::InitializationResult::FailedToInitialize);
+    if (initResult_)
+        initResult_(Pellmark::InitializationResult::FailedToInitialize);
 }
 
 void PrivacyPolicy::StopListeningForTimeout() {
@@ -126,7 +135,9 @@ void PrivacyPolicy::StopListeningForTimeout() {
     }
 }
 
-PrivacyPolicyView* PrivacyPolicy::ShowPrivacyPopup() { return Show(kPrivacyPolicyTitle, PrivacyPolicyText()); }
+PrivacyPolicyView* PrivacyPolicy::ShowPrivacyPopup() {
+    return Show(kPrivacyPolicyTitle, PrivacyPolicyText());
+}
 
 PrivacyPolicyView* PrivacyPolicy::ShowTermsAndConditions() {
     return Show(kTermsAndConditionsTitle, TermsAndConditionsText());
@@ -143,7 +154,8 @@ PrivacyPolicyView* PrivacyPolicy::Show(const char* title, const std::string& tex
     PrivacyPolicyView* view = popup != nullptr ? popup->GetComponent<PrivacyPolicyView>() : nullptr;
     if (view == nullptr) {
         Instance().Logger().Error("The privacy popup template is missing or carries no PrivacyPolicyView.");
-        if (popup != nullptr) Engine::Destroy(popup);
+        if (popup != nullptr)
+            Engine::Destroy(popup);
         return nullptr;
     }
     view->SetTitle(title);

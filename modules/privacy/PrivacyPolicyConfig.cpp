@@ -9,8 +9,9 @@ namespace CorvaneGames::PrivacyPolicyPopup {
 namespace {
 
 // The popup templates name these components; they load with this configuration.
-[[maybe_unused]] const bool kViewsRegistered = (Engine::ComponentRegistry::Register<MarkdownText>(),
-                                                Engine::ComponentRegistry::Register<PrivacyPolicyView>(), true);
+[[maybe_unused]] const bool kViewsRegistered =
+    (Engine::ComponentRegistry::Register<MarkdownText>(),
+     Engine::ComponentRegistry::Register<PrivacyPolicyView>(), true);
 [[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<PrivacyPolicyConfig>(), true);
 
 }  // namespace

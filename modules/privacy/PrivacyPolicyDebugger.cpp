@@ -5,8 +5,10 @@
 namespace CorvaneGames::PrivacyPolicyPopup {
 
 void PrivacyPolicyDebugger::InitializeOptionalParameters() {
-    AddOptionalButton("ShowPrivacyPopup", [] { PrivacyPolicy::ShowPrivacyPopup(); }, 0);
-    AddOptionalButton("ShowTermsAndConditions", [] { PrivacyPolicy::ShowTermsAndConditions(); }, 0);
+    AddOptionalButton(
+        "ShowPrivacyPopup", [] { PrivacyPolicy::ShowPrivacyPopup(); }, 0);
+    AddOptionalButton(
+        "ShowTermsAndConditions", [] { PrivacyPolicy::ShowTermsAndConditions(); }, 0);
 }
 
 }  // namespace CorvaneGames::PrivacyPolicyPopup

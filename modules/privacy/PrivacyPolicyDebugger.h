@@ -8,7 +8,8 @@ namespace CorvaneGames::PrivacyPolicyPopup {
 class PrivacyPolicy;
 
 // The privacy-policy popup's debug page: the framework's rows and buttons that open both popups.
-class PrivacyPolicyDebugger : public Pellmark::ModuleDebugger<PrivacyPolicyDebugger, PrivacyPolicy, PrivacyPolicyConfig> {
+class PrivacyPolicyDebugger
+    : public Pellmark::ModuleDebugger<PrivacyPolicyDebugger, PrivacyPolicy, PrivacyPolicyConfig> {
 public:
     PrivacyPolicyDebugger() = default;
 

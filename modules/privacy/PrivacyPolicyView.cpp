@@ -4,7 +4,9 @@
 
 namespace CorvaneGames::PrivacyPolicyPopup {
 
-PrivacyPolicyView::PrivacyPolicyView() { RegisterAnimationEvent("OnClosed", &PrivacyPolicyView::OnClosed); }
+PrivacyPolicyView::PrivacyPolicyView() {
+    RegisterAnimationEvent("OnClosed", &PrivacyPolicyView::OnClosed);
+}
 
 void PrivacyPolicyView::DescribeFields(Engine::FieldTableBuilder<PrivacyPolicyView>& t) {
     t.Field("title", &PrivacyPolicyView::title);
@@ -26,7 +28,8 @@ std::string PrivacyPolicyView::Title() const {
 }
 
 void PrivacyPolicyView::SetTitle(std::string value) {
-    if (Engine::UI::RichText* label = title.Get()) label->SetText(std::move(value));
+    if (Engine::UI::RichText* label = title.Get())
+        label->SetText(std::move(value));
 }
 
 std::string PrivacyPolicyView::Text() const {
@@ -35,16 +38,22 @@ std::string PrivacyPolicyView::Text() const {
 }
 
 void PrivacyPolicyView::SetText(std::string markdown) {
-    if (MarkdownText* renderer = markdownRenderer.Get()) renderer->SetSource(std::move(markdown));
+    if (MarkdownText* renderer = markdownRenderer.Get())
+        renderer->SetSource(std::move(markdown));
 }
 
 void PrivacyPolicyView::Close() {
-    if (!listening_) return;
-    if (Engine::UI::Button* button = closeButton.Get()) button->onClick.RemoveListener(this, &PrivacyPolicyView::Close);
+    if (!listening_)
+        return;
+    if (Engine::UI::Button* button = closeButton.Get())
+        button->onClick.RemoveListener(this, &PrivacyPolicyView::Close);
     listening_ = false;
-    if (Engine::Animator* a = animator.Get()) a->SetTrigger(CloseId());
+    if (Engine::Animator* a = animator.Get())
+        a->SetTrigger(CloseId());
 }
 
-void PrivacyPolicyView::OnClosed() { Engine::Destroy(&gameObject()); }
+void PrivacyPolicyView::OnClosed() {
+    Engine::Destroy(&gameObject());
+}
 
 }  // namespace CorvaneGames::PrivacyPolicyPopup

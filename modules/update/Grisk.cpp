@@ -18,7 +18,8 @@ bool Grisk::IsUpdateRequired(const std::string& minimumVersion, const std::strin
 
 void Grisk::Inject() {
     GriskConfig* config = Config();
-    if (config != nullptr) QuellinModule::Quellin::RegisterConfig(config);
+    if (config != nullptr)
+        QuellinModule::Quellin::RegisterConfig(config);
     AutoInitializeFromLoad();
 }
 
@@ -43,20 +44,25 @@ void Grisk::Check() {
         if (popup == nullptr || popup->GetComponent<UpdateRequiredPopup>() == nullptr) {
             // Without a popup nobody could skip or update; let the game go on.
             Logger().Error("The update popup template is missing or carries no UpdateRequiredPopup.");
-            if (popup != nullptr) Engine::Destroy(popup);
-            if (setResult_) setResult_(Pellmark::InitializationResult::Initialized);
+            if (popup != nullptr)
+                Engine::Destroy(popup);
+            if (setResult_)
+                setResult_(Pellmark::InitializationResult::Initialized);
             return;
         }
-        if (config->forceUpdate) return;  // never reports: the build must be updated
+        if (config->forceUpdate)
+            return;  // never reports: the build must be updated
         UpdateRequiredPopup::SubscribeClosed({this, &Grisk::OnUpdateRequiredPopupClosed});
         return;
     }
-    if (setResult_) setResult_(Pellmark::InitializationResult::Initialized);
+    if (setResult_)
+        setResult_(Pellmark::InitializationResult::Initialized);
 }
 
 void Grisk::OnUpdateRequiredPopupClosed() {
     UpdateRequiredPopup::UnsubscribeClosed({this, &Grisk::OnUpdateRequiredPopupClosed});
-    if (setResult_) setResult_(Pellmark::InitializationResult::Initialized);
+    if (setResult_)
+        setResult_(Pellmark::InitializationResult::Initialized);
 }
 
 }  // namespace CorvaneGames::GriskModule

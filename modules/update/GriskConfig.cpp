@@ -8,7 +8,8 @@ namespace CorvaneGames::GriskModule {
 namespace {
 
 // The popup template names the popup component; it loads with this configuration.
-[[maybe_unused]] const bool kPopupRegistered = (Engine::ComponentRegistry::Register<UpdateRequiredPopup>(), true);
+[[maybe_unused]] const bool kPopupRegistered =
+    (Engine::ComponentRegistry::Register<UpdateRequiredPopup>(), true);
 [[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<GriskConfig>(), true);
 
 }  // namespace

@@ -11,21 +11,33 @@ namespace CorvaneGames::GriskModule {
 void GriskDebugger::InitializeRequiredParameters() {
     ModuleDebugger::InitializeRequiredParameters();
     AddRequiredView<bool>(
-        "forceUpdate", [] {
+        "forceUpdate",
+        [] {
             GriskConfig* config = Grisk::Config();
             return config != nullptr && config->forceUpdate;
-        }, {}, INT_MIN + 5);
+        },
+        {}, INT_MIN + 5);
     AddRequiredView<std::string>(
-        "minimumVersion", [] {
+        "minimumVersion",
+        [] {
             GriskConfig* config = Grisk::Config();
             return config != nullptr ? config->minimumVersion : std::string();
-        }, {}, INT_MIN + 6);
-    AddRequiredButton("Open AppStore", [] {
-        if (GriskConfig* config = Grisk::Config()) Engine::Application::OpenURL(config->appStoreLink);
-    }, 0);
-    AddRequiredButton("Open PlayStore", [] {
-        if (GriskConfig* config = Grisk::Config()) Engine::Application::OpenURL(config->playStoreLink);
-    }, 0);
+        },
+        {}, INT_MIN + 6);
+    AddRequiredButton(
+        "Open AppStore",
+        [] {
+            if (GriskConfig* config = Grisk::Config())
+                Engine::Application::OpenURL(config->appStoreLink);
+        },
+        0);
+    AddRequiredButton(
+        "Open PlayStore",
+        [] {
+            if (GriskConfig* config = Grisk::Config())
+                Engine::Application::OpenURL(config->playStoreLink);
+        },
+        0);
 }
 
 }  // namespace CorvaneGames::GriskModule

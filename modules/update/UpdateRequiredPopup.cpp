@@ -13,14 +13,19 @@ struct ClosedState {
 };
 
 void ShowButton(const Engine::Handle<Engine::UI::Button>& button, bool visible) {
-    if (Engine::UI::Button* b = button.Get()) b->gameObject().SetActive(visible);
+    if (Engine::UI::Button* b = button.Get())
+        b->gameObject().SetActive(visible);
 }
 
 }  // namespace
 
-Pellmark::Event<>& UpdateRequiredPopup::ClosedEvent() { return Pellmark::FrameworkScope::Get<ClosedState>().closed; }
+Pellmark::Event<>& UpdateRequiredPopup::ClosedEvent() {
+    return Pellmark::FrameworkScope::Get<ClosedState>().closed;
+}
 
-void UpdateRequiredPopup::SubscribeClosed(const Pellmark::Callback<>& handler) { ClosedEvent().Subscribe(handler); }
+void UpdateRequiredPopup::SubscribeClosed(const Pellmark::Callback<>& handler) {
+    ClosedEvent().Subscribe(handler);
+}
 
 void UpdateRequiredPopup::UnsubscribeClosed(const Pellmark::Callback<>& handler) {
     ClosedEvent().Unsubscribe(handler);
@@ -39,15 +44,18 @@ void UpdateRequiredPopup::OnEnable() {
     ShowButton(updateButton, _forceUpdate);
     ShowButton(updateSoftButton, !_forceUpdate);
     ShowButton(skipVersionButton, !_forceUpdate);
-    if (Engine::UI::Button* b = updateButton.Get()) b->onClick.AddListener(this, &UpdateRequiredPopup::OnUpdateClick);
-    if (Engine::UI::Button* b = updateSoftButton.Get()) b->onClick.AddListener(this, &UpdateRequiredPopup::OnUpdateClick);
+    if (Engine::UI::Button* b = updateButton.Get())
+        b->onClick.AddListener(this, &UpdateRequiredPopup::OnUpdateClick);
+    if (Engine::UI::Button* b = updateSoftButton.Get())
+        b->onClick.AddListener(this, &UpdateRequiredPopup::OnUpdateClick);
     if (Engine::UI::Button* b = skipVersionButton.Get()) {
         b->onClick.AddListener(this, &UpdateRequiredPopup::OnSkipVersionButton);
     }
 }
 
 void UpdateRequiredPopup::OnDisable() {
-    if (Engine::UI::Button* b = updateButton.Get()) b->onClick.RemoveListener(this, &UpdateRequiredPopup::OnUpdateClick);
+    if (Engine::UI::Button* b = updateButton.Get())
+        b->onClick.RemoveListener(this, &UpdateRequiredPopup::OnUpdateClick);
     if (Engine::UI::Button* b = updateSoftButton.Get()) {
         b->onClick.RemoveListener(this, &UpdateRequiredPopup::OnUpdateClick);
     }
@@ -67,9 +75,11 @@ void UpdateRequiredPopup::OnUpdateClick() {
 
 void UpdateRequiredPopup::OnSkipVersionButton() {
     // The popup is on its way out: a second tap closes nothing more.
-    if (closing_) return;
+    if (closing_)
+        return;
     closing_ = true;
-    if (Engine::Animator* a = animator.Get()) a->SetTrigger(Close());
+    if (Engine::Animator* a = animator.Get())
+        a->SetTrigger(Close());
     StartCoroutine(CloseRoutine());
 }
 
@@ -79,6 +89,8 @@ Engine::Routine UpdateRequiredPopup::CloseRoutine() {
     Engine::Destroy(&gameObject());
 }
 
-void UpdateRequiredPopup::RaiseCloseEvent() { ClosedEvent().Raise(); }
+void UpdateRequiredPopup::RaiseCloseEvent() {
+    ClosedEvent().Raise();
+}
 
 }  // namespace CorvaneGames::GriskModule

@@ -4,8 +4,8 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -35,7 +35,9 @@ protected:
         folders_.reset();
     }
 
-    void WriteAsset(const std::string& resourcePath, const std::string& json) { folders_->WriteAsset(resourcePath, json); }
+    void WriteAsset(const std::string& resourcePath, const std::string& json) {
+        folders_->WriteAsset(resourcePath, json);
+    }
     void WriteGameConfig(const std::string& fields = R"("_logFlags": "All")") {
         WriteAsset("Config/GameConfig", R"({"type": "GameConfig", "fields": {)" + fields + "}}");
     }
@@ -52,7 +54,8 @@ protected:
 
     void SetOnline(bool online) {
         const Engine::NetworkReachability reachability =
-            online ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork : Engine::NetworkReachability::NotReachable;
+            online ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                   : Engine::NetworkReachability::NotReachable;
         Engine::Application::SetInternetReachability(reachability);
         InternetConnectionManager::SetNetworkReachability(reachability);
     }

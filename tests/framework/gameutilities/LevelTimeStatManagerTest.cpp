@@ -24,7 +24,8 @@ protected:
         WriteGameConfig();
         StartRuntime();
         SetOnline(online);
-        LevelTimeStatManager::SetTimingSender([this](uint64_t level, double seconds) { sent_.emplace_back(level, seconds); });
+        LevelTimeStatManager::SetTimingSender(
+            [this](uint64_t level, double seconds) { sent_.emplace_back(level, seconds); });
         LevelTimeStatManager::Inject();
         StepFrames(1);
         return *LevelTimeStatManager::Instance();

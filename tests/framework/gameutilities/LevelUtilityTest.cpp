@@ -41,8 +41,12 @@ protected:
         WriteGameConfig(R"("_logFlags": "All", "scenesInBuild": ["Boot", "MainGame", "Level2"])");
         WriteAsset("Levels/Level1", R"({"type": "ObjectTemplate", "root": {"name": "Level1",
             "components": [{"type": "RecordingLevel"}]}})");
-        WriteAsset("Levels/Level1Asset", R"({"type": "PrefabLevelBaseSO", "fields": {"Level": {"_levelPrefab": "Levels/Level1"}}})");
-        WriteAsset("Levels/Level2Asset", R"({"type": "SceneLevelBaseSO", "fields": {"Level": {"_sceneIndex": 2, "_setAsActiveScene": true}}})");
+        WriteAsset(
+            "Levels/Level1Asset",
+            R"({"type": "PrefabLevelBaseSO", "fields": {"Level": {"_levelPrefab": "Levels/Level1"}}})");
+        WriteAsset(
+            "Levels/Level2Asset",
+            R"({"type": "SceneLevelBaseSO", "fields": {"Level": {"_sceneIndex": 2, "_setAsActiveScene": true}}})");
         WriteAsset("Scenes/Level2", R"({"type": "Scene", "roots": [{"name": "Arena"}]})");
         StartRuntime();
         PlayerDataManager::Instance().Initialize();
@@ -128,18 +132,25 @@ TEST_F(LevelUtilityTest, LevelEventsGoToEachAdapterInOrderWithTheStoredLevelForT
     senders.adjustLevelEvent = [this](uint64_t level, const std::string& type) {
         steps_.push_back("adjust level" + std::to_string(level) + "_" + type);
     };
-    senders.firebaseLevelStart = [this](const std::string& name) { steps_.push_back("firebase start " + name); };
+    senders.firebaseLevelStart = [this](const std::string& name) {
+        steps_.push_back("firebase start " + name);
+    };
     senders.firebaseLevelEnd = [this](const std::string& name, bool success) {
         steps_.push_back("firebase end " + name + (success ? " True" : " False"));
     };
-    senders.engineLevelStart = [this](int32_t index) { steps_.push_back("engine start " + std::to_string(index)); };
-    senders.engineLevelComplete = [this](int32_t index) { steps_.push_back("engine complete " + std::to_string(index)); };
+    senders.engineLevelStart = [this](int32_t index) {
+        steps_.push_back("engine start " + std::to_string(index));
+    };
+    senders.engineLevelComplete = [this](int32_t index) {
+        steps_.push_back("engine complete " + std::to_string(index));
+    };
     LevelUtility::SetAnalyticsSenders(senders);
     LevelUtility::SendLevelStartEvents(3);
     LevelUtility::SendLevelCompleteEvents(3);
     LevelUtility::SendLevelFailEvents(3);
-    EXPECT_EQ(steps_, (std::vector<std::string>{"adjust level3_start", "firebase start level3", "engine start 6",
-                                                "adjust level3_complete", "firebase end level3 True", "engine complete 6",
+    EXPECT_EQ(steps_, (std::vector<std::string>{"adjust level3_start", "firebase start level3",
+                                                "engine start 6", "adjust level3_complete",
+                                                "firebase end level3 True", "engine complete 6",
                                                 "adjust level3_fail", "firebase end level3 False"}));
     EXPECT_TRUE(Log().ContainsFragment("No analytics adapter for the engine level fail"));
 }

@@ -46,8 +46,9 @@ TEST_F(PlayerDataManagerTest, BeforeTheStoreOpensReadsGiveDefaultsAndWritesAreRe
     EXPECT_EQ(PlayerData::Level(), 1u);
     PlayerData::SetLevel(4);
     PlayerData::SaveManually();
-    for (const char* line : {"Kelmo is null, returning false for Level", "Kelmo is null, returning defaultValue for Level",
-                             "Kelmo is null, couldn't save Level", "Kelmo is null, couldn't save kelmo"}) {
+    for (const char* line :
+         {"Kelmo is null, returning false for Level", "Kelmo is null, returning defaultValue for Level",
+          "Kelmo is null, couldn't save Level", "Kelmo is null, couldn't save kelmo"}) {
         EXPECT_TRUE(Log().ContainsFragment(line)) << line;
     }
     ASSERT_EQ(Open(), (std::vector<InitializationResult>{InitializationResult::Initialized}));
@@ -83,7 +84,8 @@ TEST_F(PlayerDataManagerTest, TheFileStoreKeepsItsOwnFile) {
     Launch(R"("DataType": "PersistentData")");
     PlayerData::SetLevel(9);
     PlayerData::SaveManually();
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Engine::Application::PersistentDataPath()) / "playerData.kelmo"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Engine::Application::PersistentDataPath()) /
+                                        "playerData.kelmo"));
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(PreferencesId()));
 }
 

@@ -13,13 +13,14 @@ TEST(VersionNumberTest, TwoToFourNonNegativeDecimalPartsParse) {
         bool valid;
     };
     const Case cases[] = {
-        {"1.2", true},        {"1.2.3", true},      {"1.2.3.4", true},   {" 1 . +2 ", true},
-        {"0.0", true},        {"2147483647.0", true}, {"-0.1", true},
-        {"", false},          {"1", false},         {"1.2.3.4.5", false}, {"1.a", false},
-        {"1..2", false},      {"1.", false},        {".1", false},       {"1.-2", false},
-        {"2147483648.0", false}, {"1.2 3", false},  {"+.1", false},
+        {"1.2", true},    {"1.2.3", true},        {"1.2.3.4", true}, {" 1 . +2 ", true},
+        {"0.0", true},    {"2147483647.0", true}, {"-0.1", true},    {"", false},
+        {"1", false},     {"1.2.3.4.5", false},   {"1.a", false},    {"1..2", false},
+        {"1.", false},    {".1", false},          {"1.-2", false},   {"2147483648.0", false},
+        {"1.2 3", false}, {"+.1", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(VersionNumber::Parse(c.text).has_value(), c.valid) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(VersionNumber::Parse(c.text).has_value(), c.valid) << '"' << c.text << '"';
 }
 
 TEST(VersionNumberTest, MissingPartsCountBelowZero) {

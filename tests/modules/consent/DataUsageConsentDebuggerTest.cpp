@@ -30,8 +30,10 @@ TEST_F(DataUsageConsentDebuggerTest, RowsShowTheAnswerAndTheAreaAndButtonsStoreE
         int priority;
         const char* value;
     };
-    const Row rows[] = {{"UserConsent", INT_MIN + 5, "No"},     {"UserAdTracking", INT_MIN + 6, "Unknown"},
-                        {"IsGDPRRequired", INT_MIN + 6, "False"}, {"IsCCPARequired", INT_MIN + 7, "False"},
+    const Row rows[] = {{"UserConsent", INT_MIN + 5, "No"},
+                        {"UserAdTracking", INT_MIN + 6, "Unknown"},
+                        {"IsGDPRRequired", INT_MIN + 6, "False"},
+                        {"IsCCPARequired", INT_MIN + 7, "False"},
                         {"GDPRFailure", INT_MIN + 8, "True"}};
     for (const Row& row : rows) {
         auto option = panel.Find("DataUsageConsentManager", row.name);
@@ -50,14 +52,18 @@ TEST_F(DataUsageConsentDebuggerTest, RowsShowTheAnswerAndTheAreaAndButtonsStoreE
 }
 
 TEST_F(DataUsageConsentDebuggerTest, TheEntryRunsAfterTheFirstSceneAndStartsOnlyWithAutoInitialize) {
-    WriteAsset("Config/DataUsageConsentConfig", R"({"type": "DataUsageConsentConfig", "fields": {"AutoInitialize": true, "LogFlags": "All"}})");
+    WriteAsset(
+        "Config/DataUsageConsentConfig",
+        R"({"type": "DataUsageConsentConfig", "fields": {"AutoInitialize": true, "LogFlags": "All"}})");
     StartRuntime();
     DataUsageConsentManager::RegisterLoadTimeEntries();
-    EXPECT_TRUE(Pellmark::LoadTimeEntries::IsRegistered(Pellmark::LoadStage::AfterFirstScene, "DataUsageConsentManager"));
+    EXPECT_TRUE(Pellmark::LoadTimeEntries::IsRegistered(Pellmark::LoadStage::AfterFirstScene,
+                                                        "DataUsageConsentManager"));
     Engine::PlayerPrefs::SetInt("userConsent", 1);
     SetOnline(false);
     DataUsageConsentManager::Inject();
-    EXPECT_TRUE(DataUsageConsentManager::Instance().State().Value() == Pellmark::InitializationResult::FailedToInitialize);
+    EXPECT_TRUE(DataUsageConsentManager::Instance().State().Value() ==
+                Pellmark::InitializationResult::FailedToInitialize);
     EXPECT_TRUE(Log().ContainsFragment("Auto Initializing"));
     EXPECT_TRUE(Log().ContainsFragment("UserConsent is already given: Yes. Dismissed."));
 }

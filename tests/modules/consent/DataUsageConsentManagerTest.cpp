@@ -34,7 +34,9 @@ protected:
         Log().Clear();
     }
 
-    void StoreAnswer(UserResponse response) { Engine::PlayerPrefs::SetInt("userConsent", static_cast<int>(response)); }
+    void StoreAnswer(UserResponse response) {
+        Engine::PlayerPrefs::SetInt("userConsent", static_cast<int>(response));
+    }
 
     void Begin() {
         DataUsageConsentManager::Instance().WhenReady(Recorder());
@@ -116,7 +118,8 @@ TEST_F(DataUsageConsentManagerTest, TheAnswerDecidesTheArea) {
         StepFrames(2);
         EXPECT_EQ(DataUsageConsentManager::CurrentArea(), c.area) << c.body;
         EXPECT_EQ(DataUsageConsentManager::GDPRFailure(), c.failure) << c.body;
-        EXPECT_EQ(Log().ContainsFragment("GDPR fetching failed. Reason: " + std::string(c.failureReasonStart ? c.failureReasonStart : "")),
+        EXPECT_EQ(Log().ContainsFragment("GDPR fetching failed. Reason: " +
+                                         std::string(c.failureReasonStart ? c.failureReasonStart : "")),
                   c.failureReasonStart != nullptr)
             << c.body;
         if (!c.failure) {

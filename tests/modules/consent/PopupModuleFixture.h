@@ -25,7 +25,8 @@ protected:
         results_.clear();
         const std::filesystem::path folder = std::filesystem::path(QUIVER_SOURCE_DIR) / "assets/UI/Modules";
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().extension() != ".json") continue;
+            if (entry.path().extension() != ".json")
+                continue;
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();
@@ -35,7 +36,8 @@ protected:
 
     void SetOnline(bool online) {
         const Engine::NetworkReachability reachability =
-            online ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork : Engine::NetworkReachability::NotReachable;
+            online ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                   : Engine::NetworkReachability::NotReachable;
         Engine::Application::SetInternetReachability(reachability);
         Pellmark::InternetConnectionManager::SetNetworkReachability(reachability);
     }

@@ -11,7 +11,8 @@ namespace {
 TEST(TextLinkLookupTest, LinksKeepTheirIdsAndLabelPositionsInTheParsedText) {
     size_t length = 0;
     const auto links = TextLinkLookup::Links(
-        R"(Ab <b>c</b> <link="privacy"><color=#00C000>Pp</color></link>, <link=terms>Tö</link> x < y)", &length);
+        R"(Ab <b>c</b> <link="privacy"><color=#00C000>Pp</color></link>, <link=terms>Tö</link> x < y)",
+        &length);
     ASSERT_EQ(links.size(), 2u);
     EXPECT_EQ(links[0].id, "privacy");
     EXPECT_EQ(links[0].first, 5u);  // "Ab c "

@@ -35,7 +35,8 @@ protected:
         text << settings.rdbuf();
         WriteAsset("Config/KelmoSettings", text.str());
         WriteAsset("Config/GameConfig", R"({"type": "GameConfig", "fields": {"_logFlags": "All", "sceneId": 1,
-            "scenesInBuild": ["Loading", "MainGame"])" + gameConfigFields + "}}");
+            "scenesInBuild": ["Loading", "MainGame"])" +
+                                            gameConfigFields + "}}");
         WriteAsset("Scenes/MainGame", R"({"type": "Scene", "roots": [{"name": "GameRoot"}]})");
         StartRuntime();
         SetOnline(true);
@@ -43,7 +44,8 @@ protected:
 
     GameInitializeManager& AddSequencer() {
         auto* sequencer = Engine::GameObject::Create("Loader")->AddComponent<GameInitializeManager>();
-        sequencer->InitializationProgressChanged().Subscribe({this, [this](float value) { progress_.push_back(value); }});
+        sequencer->InitializationProgressChanged().Subscribe(
+            {this, [this](float value) { progress_.push_back(value); }});
         sequencer->InitializationFinished().Subscribe({this, [this] { ++finished_; }});
         return *sequencer;
     }
@@ -67,12 +69,14 @@ TEST_F(GameInitializeManagerTest, WhenEveryModuleReportsTheBarFillsAndTheGameSce
     ASSERT_NE(Engine::GameObject::Find("GameRoot"), nullptr);
     ASSERT_NE(Engine::GameObject::Find("Loader"), nullptr);  // persistent
     // Each report adds 1/11; the values never fall.
-    for (size_t i = 1; i < progress_.size(); ++i) EXPECT_GE(progress_[i], progress_[i - 1] - 1e-6f);
+    for (size_t i = 1; i < progress_.size(); ++i)
+        EXPECT_GE(progress_[i], progress_[i - 1] - 1e-6f);
     EXPECT_NEAR(progress_.back(), 1.0f, 1e-6f);
     std::vector<int> stepsSeen;
     for (float value : progress_) {
         const int steps = static_cast<int>(std::floor(value * 11.0f + 1e-4f));
-        if (stepsSeen.empty() || stepsSeen.back() != steps) stepsSeen.push_back(steps);
+        if (stepsSeen.empty() || stepsSeen.back() != steps)
+            stepsSeen.push_back(steps);
     }
     EXPECT_EQ(stepsSeen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     StepSeconds(1.0);
@@ -81,13 +85,15 @@ TEST_F(GameInitializeManagerTest, WhenEveryModuleReportsTheBarFillsAndTheGameSce
 
 TEST_F(GameInitializeManagerTest, AForcedUpdateHoldsTheChainAtTheGate) {
     CopyShippedPopups();
-    WriteAsset("Config/GriskConfig", R"({"type": "GriskConfig", "fields": {"minimumVersion": "9.0", "forceUpdate": true,
+    WriteAsset("Config/GriskConfig",
+               R"({"type": "GriskConfig", "fields": {"minimumVersion": "9.0", "forceUpdate": true,
         "griskPopupPrefab": "UI/Modules/UpdateRequiredPopup"}})");
     Prepare();
     AddSequencer();
     StepSeconds(2.0);
     EXPECT_NE(Engine::GameObject::Find("UpdateRequiredPopup(Clone)"), nullptr);
-    EXPECT_EQ(GameInitializeManager::InitializationProgress(), 4);  // player data, consent, Quellin, vibration
+    EXPECT_EQ(GameInitializeManager::InitializationProgress(),
+              4);  // player data, consent, Quellin, vibration
     EXPECT_FALSE(Log().ContainsFragment("[BRISKO]"));
     EXPECT_FALSE(Log().ContainsFragment("[DRAVIK]"));
     EXPECT_FALSE(Log().ContainsFragment("[FENDREL]"));

@@ -21,14 +21,17 @@ protected:
     // Paths ("/x") are on the loopback server; anything else is the address itself.
     void Start(const std::string& privacyPath, const std::string& termsPath, bool online = true) {
         CopyShippedPopups();
-        auto address = [this](const std::string& path) { return path.starts_with("/") ? server_.Url(path) : path; };
+        auto address = [this](const std::string& path) {
+            return path.starts_with("/") ? server_.Url(path) : path;
+        };
         WriteAsset("Config/PrivacyPolicyConfig",
                    R"({"type": "PrivacyPolicyConfig", "fields": {"LogFlags": "All", "requestTimeout": 2.5,
                        "portraitPrefab": "UI/Modules/PrivacyPolicyPortrait",
                        "wideScreenPrefab": "UI/Modules/PrivacyPolicyWide",
                        "privacyPolicyText": "old privacy", "termsAndConditions": "old terms",
-                       "privacyPolicyUrl": ")" + address(privacyPath) + R"(", "termsAndConditionsUrl": ")" +
-                       address(termsPath) + R"("}})");
+                       "privacyPolicyUrl": ")" +
+                       address(privacyPath) + R"(", "termsAndConditionsUrl": ")" + address(termsPath) +
+                       R"("}})");
         StartRuntime();
         SetOnline(online);
         Log().Clear();

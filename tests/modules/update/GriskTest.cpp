@@ -24,8 +24,8 @@ protected:
     void Start(const std::string& minimumVersion, const std::string& appVersion, bool forceUpdate = false) {
         CopyShippedPopups();
         WriteAsset("Config/GriskConfig",
-                   R"({"type": "GriskConfig", "fields": {"LogFlags": "All", "minimumVersion": ")" + minimumVersion +
-                       R"(", "forceUpdate": )" + (forceUpdate ? "true" : "false") +
+                   R"({"type": "GriskConfig", "fields": {"LogFlags": "All", "minimumVersion": ")" +
+                       minimumVersion + R"(", "forceUpdate": )" + (forceUpdate ? "true" : "false") +
                        R"(, "griskPopupPrefab": "UI/Modules/UpdateRequiredPopup",
                           "appStoreLink": "https://apps.example.org/quiver",
                           "playStoreLink": "https://play.example.org/quiver"}})");
@@ -58,11 +58,20 @@ struct VersionCase {
 
 TEST_F(GriskTest, AnOlderBuildGetsThePopupAndAnyOtherCaseReportsAtOnce) {
     const VersionCase cases[] = {
-        {"1.3", "1.2.9", true},     {"1.2", "1.2", false},        {"1.2.0", "1.2", true},
-        {"1.10", "1.9.9", true},    {"1.2", "1.2.0", false},      {"2", "1.0", false},
-        {"", "1.0", false},         {"1.a", "1.0", false},        {"1.2.3.4.5", "1.0", false},
-        {"2.0", "1.x", false},      {" 2 . +1 ", "2.0", true},    {"1..2", "1.0", false},
-        {"2147483648.0", "1.0", false}, {"1.0.0.1", "1.0.0", true},
+        {"1.3", "1.2.9", true},
+        {"1.2", "1.2", false},
+        {"1.2.0", "1.2", true},
+        {"1.10", "1.9.9", true},
+        {"1.2", "1.2.0", false},
+        {"2", "1.0", false},
+        {"", "1.0", false},
+        {"1.a", "1.0", false},
+        {"1.2.3.4.5", "1.0", false},
+        {"2.0", "1.x", false},
+        {" 2 . +1 ", "2.0", true},
+        {"1..2", "1.0", false},
+        {"2147483648.0", "1.0", false},
+        {"1.0.0.1", "1.0.0", true},
     };
     for (const VersionCase& c : cases) {
         TearDown();
@@ -71,7 +80,9 @@ TEST_F(GriskTest, AnOlderBuildGetsThePopupAndAnyOtherCaseReportsAtOnce) {
         Begin();
         EXPECT_EQ(Popup() != nullptr, c.popup) << c.minimum << " vs " << c.application;
         EXPECT_EQ(results_.empty(), c.popup) << c.minimum << " vs " << c.application;
-        if (!c.popup) EXPECT_EQ(results_, (std::vector<InitializationResult>{InitializationResult::Initialized}));
+        if (!c.popup) {
+            EXPECT_EQ(results_, (std::vector<InitializationResult>{InitializationResult::Initialized}));
+        }
     }
 }
 
@@ -79,8 +90,9 @@ TEST_F(GriskTest, TheCheckWaitsForRemoteConfigurationAndSeesItsValues) {
     Start("1.0", "1.5");
     Grisk::Instance().WhenReady(Recorder());
     Grisk::Instance().Initialize();
-    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Warning,
-                               Plain("GRISK", "Quellin is required for Grisk. Will continue after Quellin initialization")));
+    EXPECT_TRUE(Log().Contains(
+        Engine::LogLevel::Warning,
+        Plain("GRISK", "Quellin is required for Grisk. Will continue after Quellin initialization")));
     Grisk::Config()->minimumVersion = "2.0";  // as remote configuration would write it
     StepFrames(2);
     EXPECT_TRUE(results_.empty());
@@ -99,8 +111,9 @@ TEST_F(GriskTest, AForcedUpdateShowsOnlyTheUpdateButtonAndNeverReports) {
     EXPECT_FALSE(Visible(popup->skipVersionButton));
     ASSERT_TRUE(popup->updateButton->Press());
     ASSERT_TRUE(popup->updateButton->Press());
-    EXPECT_EQ(Engine::Application::OpenedUrls(),
-              (std::vector<std::string>{"https://play.example.org/quiver", "https://play.example.org/quiver"}));
+    EXPECT_EQ(
+        Engine::Application::OpenedUrls(),
+        (std::vector<std::string>{"https://play.example.org/quiver", "https://play.example.org/quiver"}));
     StepSeconds(30.0);
     EXPECT_TRUE(results_.empty());
     EXPECT_FALSE(Grisk::Instance().Ready());
@@ -123,7 +136,8 @@ TEST_F(GriskTest, SkippingReportsAtOnceAndDestroysThePopupAfterAShortGameTime) {
     EXPECT_TRUE(Visible(popup->updateSoftButton));
     EXPECT_TRUE(Visible(popup->skipVersionButton));
     ASSERT_TRUE(popup->updateSoftButton->Press());
-    EXPECT_EQ(Engine::Application::OpenedUrls(), (std::vector<std::string>{"https://play.example.org/quiver"}));
+    EXPECT_EQ(Engine::Application::OpenedUrls(),
+              (std::vector<std::string>{"https://play.example.org/quiver"}));
     EXPECT_TRUE(results_.empty());
 
     int closed = 0;
@@ -181,8 +195,9 @@ TEST_F(GriskTest, TheDebugPageShowsTheRemoteValuesAndOpensBothStores) {
     EXPECT_EQ(minimum->ValueText(), "1.0");
     EXPECT_TRUE(panel.Press("Grisk", "Open AppStore"));
     EXPECT_TRUE(panel.Press("Grisk", "Open PlayStore"));
-    EXPECT_EQ(Engine::Application::OpenedUrls(),
-              (std::vector<std::string>{"https://apps.example.org/quiver", "https://play.example.org/quiver"}));
+    EXPECT_EQ(
+        Engine::Application::OpenedUrls(),
+        (std::vector<std::string>{"https://apps.example.org/quiver", "https://play.example.org/quiver"}));
 }
 
 }  // namespace

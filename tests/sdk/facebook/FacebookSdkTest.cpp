@@ -20,7 +20,8 @@ TEST(FacebookSdkTest, InitAnswersInTheNextFrameWithItsState) {
     EXPECT_EQ(answers, (std::vector<bool>{true}));
     sdk.ActivateApp();
     sdk.SetAdvertiserTrackingEnabled(true);
-    EXPECT_EQ(sdk.Calls(), (std::vector<std::string>{"Init", "ActivateApp", "SetAdvertiserTrackingEnabled(true)"}));
+    EXPECT_EQ(sdk.Calls(),
+              (std::vector<std::string>{"Init", "ActivateApp", "SetAdvertiserTrackingEnabled(true)"}));
 }
 
 TEST(FacebookSdkTest, AFailedInitStaysUninitialized) {
