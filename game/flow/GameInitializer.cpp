@@ -1,0 +1,123 @@
+#include "game/flow/GameInitializer.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
+#include "framework/inventory/Fendrel.h"
+#include "game/flow/ManualRemoteConfigSettings.h"
+#include "game/flow/NotificationManager.h"
+#include "game/flow/Utilities.h"
+#include "modules/ads/Dravik.h"
+#include "modules/consent/DataUsageConsentManager.h"
+#include "modules/remoteconfig/Quellin.h"
+#include "sdk/analytics/OnlineServices.h"
+
+namespace Controller {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<GameInitializer>(), true);
+
+using CorvaneGames::Pellmark::InitializationCallback;
+using CorvaneGames::Pellmark::InitializationResult;
+
+// A start-up waiter that reaches the initializer only while it lives (the loading scene may be gone).
+InitializationCallback Waiter(GameInitializer* initializer, void (GameInitializer::*step)(InitializationResult)) {
+    Engine::Handle<GameInitializer> handle(initializer);
+    return InitializationCallback(initializer, [handle, step](InitializationResult result) {
+        if (GameInitializer* alive = handle.Get())
+            (alive->*step)(result);
+    });
+}
+
+}  // namespace
+
+void GameInitializer::DescribeFields(Engine::FieldTableBuilder<GameInitializer>& t) {
+    t.Field("loading", &GameInitializer::loading);
+}
+
+void GameInitializer::Inject() {
+    auto settings = Engine::Resources::Load<ManualRemoteConfigSettings>(ManualRemoteConfigSettings::kResourcePath);
+    if (settings == nullptr) {
+        Engine::Log::Error(std::string("GameInitializer: ") + ManualRemoteConfigSettings::kResourcePath +
+                           " is missing; the game's remote switches keep their defaults");
+        return;
+    }
+    CorvaneGames::QuellinModule::Quellin::RegisterConfig(settings);
+}
+
+void GameInitializer::Awake() {
+    // Nothing waits for the online services.
+    Sdk::OnlineServices::Instance().Initialize([](bool success, const std::string& error) {
+        if (!success)
+            Engine::Log::Error("GameInitializer: the online services did not start: " + error);
+    });
+}
+
+void GameInitializer::Start() {
+    Initialize();
+}
+
+void GameInitializer::Initialize() {
+    using CorvaneGames::DataUsageConsent::DataUsageConsentManager;
+    DataUsageConsentManager& consent = DataUsageConsentManager::Instance();
+    consent.WhenReady(Waiter(this, &GameInitializer::OnConsentAnswered));
+    consent.Initialize();
+}
+
+void GameInitializer::OnConsentAnswered(InitializationResult /*result*/) {
+    if (consentAnswered_)
+        return;
+    consentAnswered_ = true;
+
+    auto& quellin = CorvaneGames::QuellinModule::Quellin::Instance();
+    if (!quellin.Ready())
+        quellin.Initialize();
+    auto& fendrel = CorvaneGames::Pellmark::Fendrel::Instance();
+    if (!fendrel.Ready())
+        fendrel.Initialize();
+
+    auto& dravik = CorvaneGames::DravikModule::Dravik::Instance();
+    dravik.WhenReady(Waiter(this, &GameInitializer::OnAdsAnswered));
+    try {
+        dravik.Initialize();
+    } catch (const std::exception& exception) {
+        // The failed start has been reported to the waiters already; the game goes on.
+        Engine::Log::Error(std::string("GameInitializer: the ad module did not start: ") + exception.what());
+    }
+}
+
+void GameInitializer::OnAdsAnswered(InitializationResult /*result*/) {
+    if (adsAnswered_)
+        return;
+    adsAnswered_ = true;
+
+    if (Managers::NotificationManager* notifications = Managers::NotificationManager::Instance())
+        notifications->ScheduleFreeSpinNotification();
+    Utilities::Utilities::Print(*this, "Entering Game...");
+
+    auto loadMainScene = [] { Engine::SceneManager::LoadSceneAsync(kMainScene); };
+    Engine::UI::Slider* bar = loading.Get();
+    if (bar == nullptr) {
+        Engine::Log::Error("GameInitializer: no loading bar; the main scene loads at once");
+        loadMainScene();
+        return;
+    }
+    Engine::Handle<Engine::UI::Slider> barHandle(bar);
+    Engine::Tweens::To(
+        [barHandle] { return barHandle ? barHandle->value() : kLoadingBarEnd; },
+        [barHandle](float value) {
+            if (Engine::UI::Slider* slider = barHandle.Get())
+                slider->SetValue(value);
+        },
+        kLoadingBarEnd, kLoadingBarSec)
+        .SetTarget(bar)
+        .OnComplete(loadMainScene);
+}
+
+}  // namespace Controller
