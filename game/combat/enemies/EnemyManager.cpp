@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/effects/Outline.h"
 #include "game/combat/arrow/CombatHooks.h"
+#include "game/combat/arrow/CombatScreenHooks.h"
 #include "game/combat/arrow/CombatScene.h"
 #include "game/combat/enemies/EnemySpawner.h"
 #include "game/combat/hits/Hit_Ally.h"
@@ -19,6 +20,11 @@ constexpr float kPhysicsStepSec = 0.02f;
 }  // namespace
 
 void EnemyManager::DescribeFields(Engine::FieldTableBuilder<EnemyManager>&) {}
+
+void EnemyManager::Awake() {
+    // Combat's links to the screens and the economy come up with its manager.
+    CombatScreenHooks::Install();
+}
 
 void EnemyManager::OnDestroy() {
     if (enemySpawnPos != &ownSpawnPos_) enemySpawnPos = &ownSpawnPos_;

@@ -41,6 +41,7 @@ public:
     Engine::GameObject* CurrentGroup() const;
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -62,11 +62,13 @@ AsBulletHiter::CameraEvent& AsBulletHiter::CameraHitEvent() {
 }
 
 void AsBulletHiter::Awake() {
-    if (!RootObject) {
-        Engine::Transform* root = &transform();
-        while (root->parent() != nullptr) root = root->parent();
-        RootObject = Engine::Handle<Engine::GameObject>(&root->gameObject());
-    }
+    if (!RootObject) RootObject = Engine::Handle<Engine::GameObject>(HierarchyRoot());
+}
+
+Engine::GameObject* AsBulletHiter::HierarchyRoot() const {
+    Engine::Transform* root = &transform();
+    while (root->parent() != nullptr) root = root->parent();
+    return &root->gameObject();
 }
 
 Engine::GameObject* AsBulletHiter::HitObject(const Engine::RaycastHit& hit) {

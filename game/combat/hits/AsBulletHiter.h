@@ -68,6 +68,8 @@ public:
 protected:
     void Awake() override;
 
+    // The root object of the zone's hierarchy.
+    Engine::GameObject* HierarchyRoot() const;
     // The current level's root transform (none without a level).
     static Engine::Transform* CurrentLevelTransform();
     // Destroys `object` after `delaySec` of game time.

@@ -32,7 +32,7 @@ void Hit_Body::DescribeFields(Engine::FieldTableBuilder<Hit_Body>& t) {
 }
 
 void Hit_Body::Start() {
-    Engine::GameObject* root = RootObject ? RootObject.Get() : &gameObject();
+    Engine::GameObject* root = HierarchyRoot();
     if (!damageManage) damageManage = Engine::Handle<DamageManager>(root->GetComponent<DamageManager>());
     if (!_enemyAdvancedContoller)
         _enemyAdvancedContoller =

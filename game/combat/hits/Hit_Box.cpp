@@ -28,7 +28,7 @@ void Hit_Box::DescribeFields(Engine::FieldTableBuilder<Hit_Box>& t) {
 }
 
 void Hit_Box::Start() {
-    Engine::GameObject* root = RootObject ? RootObject.Get() : &gameObject();
+    Engine::GameObject* root = HierarchyRoot();
     if (!damageManage) damageManage = Engine::Handle<DamageManager>(root->GetComponent<DamageManager>());
 }
 

@@ -34,7 +34,7 @@ void Hit_Head::DescribeFields(Engine::FieldTableBuilder<Hit_Head>& t) {
 }
 
 void Hit_Head::Start() {
-    Engine::GameObject* root = RootObject ? RootObject.Get() : &gameObject();
+    Engine::GameObject* root = HierarchyRoot();
     if (!damageManage) damageManage = Engine::Handle<DamageManager>(root->GetComponentInChildren<DamageManager>());
     if (!_enemyAdvancedContoller)
         _enemyAdvancedContoller =
