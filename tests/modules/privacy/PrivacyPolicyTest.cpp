@@ -80,6 +80,15 @@ TEST_F(PrivacyPolicyTest, AFailedDownloadKeepsTheAssetTextAndStillInitializes) {
     EXPECT_EQ(results_, (std::vector<InitializationResult>{InitializationResult::Initialized}));
 }
 
+TEST_F(PrivacyPolicyTest, AnOversizedTextIsRefused) {
+    server_.Reply("/privacy.md", 200, std::string(PrivacyPolicy::kMaxTextBytes + 1, 'x'));
+    Start("/privacy.md", "");
+    Begin();
+    ASSERT_TRUE(PumpUntil([this] { return !results_.empty(); }));
+    EXPECT_TRUE(Logged("Privacy Policy couldn't be fetched"));
+    EXPECT_EQ(PrivacyPolicy::PrivacyPolicyText(), "old privacy");
+}
+
 TEST_F(PrivacyPolicyTest, TheWindowEndingFirstFailsAndKeepsWhatArrived) {
     server_.Reply("/privacy.md", 200, "# New privacy");
     server_.Stall("/terms.md");

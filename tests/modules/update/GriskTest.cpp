@@ -159,6 +159,17 @@ TEST_F(GriskTest, SkippingReportsAtOnceAndDestroysThePopupAfterAShortGameTime) {
     EXPECT_EQ(results_.size(), 1u);
 }
 
+TEST_F(GriskTest, WithoutAPopupTemplateTheGameIsNotHeld) {
+    CopyShippedPopups();
+    WriteAsset("Config/GriskConfig",
+               R"({"type": "GriskConfig", "fields": {"minimumVersion": "2.0", "forceUpdate": true}})");
+    StartRuntime();
+    SetOnline(true);
+    Begin();
+    EXPECT_TRUE(Log().ContainsFragment("The update popup template is missing"));
+    EXPECT_EQ(results_, (std::vector<InitializationResult>{InitializationResult::Initialized}));
+}
+
 TEST_F(GriskTest, TheEntryRegistersTheConfigurationWithRemoteConfiguration) {
     Start("", "1.0");
     Grisk::Inject();
