@@ -55,7 +55,10 @@ struct DeliveredEntry {
 // The headless phone's local-notification scheduler. It keeps one notification per id; at the start of each
 // frame it shows every notification whose fire time (local time) has come, and moves a repeating one on by
 // its interval (a notification that has shown stays held until then; a one-off one leaves). Ids the
-// scheduler assigns start at 1 and never repeat. Every call is written to the session's journal under
+// scheduler assigns start at 1 and never repeat. Like the phone's scheduler it keeps what it holds across
+// launches: the held notifications and the next id live in "AndroidNotificationScheduler.json" in the
+// persistent data folder, replaced whole (temporary file, then rename) after every change; an unreadable
+// file is logged and the scheduler starts empty. Every call is written to the session's journal under
 // "AndroidNotifications".
 //
 // One per runtime (Instance()). Main thread only.
@@ -89,8 +92,13 @@ public:
     const ScheduledEntry* FindScheduled(int id) const;
     const std::vector<DeliveredEntry>& Delivered() const { return delivered_; }
 
+    static constexpr const char* kStoreFileName = "AndroidNotificationScheduler.json";
+    static std::string StorePath();
+
 private:
     void Deliver();
+    void Persist() const;
+    void Restore();
 
     Engine::Runtime& runtime_;
     int hook_ = 0;

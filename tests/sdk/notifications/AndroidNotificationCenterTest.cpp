@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "support/SandboxFolders.h"
 
 namespace Sdk::Notifications {
 namespace {
@@ -19,7 +22,8 @@ NotificationChannel Channel(std::string id) {
 }
 
 TEST(AndroidNotificationCenterTest, OnlyRegisteredChannelsTakeNotificationsAndIdsAreNeverReused) {
-    Engine::Runtime runtime;
+    TestSupport::SandboxFolders folders("notification-center");
+    Engine::Runtime runtime(folders.Options());
     AndroidNotificationCenter& center = AndroidNotificationCenter::Instance();
     AndroidNotification notification;
     notification.fireTime = runtime.Clock().LocalNow() + 1h;
@@ -31,7 +35,8 @@ TEST(AndroidNotificationCenterTest, OnlyRegisteredChannelsTakeNotificationsAndId
 }
 
 TEST(AndroidNotificationCenterTest, ARepeatingNotificationMissedForLongShowsOnceAndMovesPastNow) {
-    Engine::Runtime runtime;
+    TestSupport::SandboxFolders folders("notification-center");
+    Engine::Runtime runtime(folders.Options());
     AndroidNotificationCenter& center = AndroidNotificationCenter::Instance();
     center.RegisterNotificationChannel(Channel("c"));
     AndroidNotification notification;
@@ -44,6 +49,38 @@ TEST(AndroidNotificationCenterTest, ARepeatingNotificationMissedForLongShowsOnce
     ASSERT_EQ(center.Delivered().size(), 1u);
     EXPECT_GT(center.FindScheduled(1)->notification.fireTime, runtime.Clock().LocalNow());
     EXPECT_LE(center.FindScheduled(1)->notification.fireTime, runtime.Clock().LocalNow() + 1h);
+}
+
+TEST(AndroidNotificationCenterTest, WhatItHoldsSurvivesARelaunchAndAnUnreadableStoreStartsEmpty) {
+    TestSupport::SandboxFolders folders("notification-center");
+    {
+        Engine::Runtime runtime(folders.Options());
+        AndroidNotificationCenter& center = AndroidNotificationCenter::Instance();
+        center.RegisterNotificationChannel(Channel("c"));
+        AndroidNotification notification;
+        notification.title = "later";
+        notification.fireTime = runtime.Clock().LocalNow() + 2h;
+        notification.repeatInterval = std::chrono::seconds(24h);
+        center.SendNotificationWithExplicitID(notification, "c", 4);
+        EXPECT_EQ(center.SendNotification(notification, "c"), 5);
+        center.CancelScheduledNotification(5);
+    }
+    {
+        Engine::Runtime runtime(folders.Options());
+        AndroidNotificationCenter& center = AndroidNotificationCenter::Instance();
+        ASSERT_EQ(center.Scheduled().size(), 1u);
+        const ScheduledEntry* entry = center.FindScheduled(4);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->notification.title, "later");
+        EXPECT_EQ(entry->notification.repeatInterval, std::chrono::seconds(24h));
+        center.RegisterNotificationChannel(Channel("c"));
+        EXPECT_EQ(center.SendNotification(AndroidNotification{}, "c"), 6);  // ids still never repeat
+    }
+    std::ofstream(folders.Data() / AndroidNotificationCenter::kStoreFileName) << "{not json";
+    Engine::LogCapture capture;
+    Engine::Runtime runtime(folders.Options());
+    EXPECT_TRUE(AndroidNotificationCenter::Instance().Scheduled().empty());
+    EXPECT_FALSE(capture.Texts(Engine::LogLevel::Error).empty());
 }
 
 }  // namespace
