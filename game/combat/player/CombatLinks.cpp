@@ -73,10 +73,12 @@ void CombatLinks::SetTopBarBullet(int count) {
         model->Bullet.SetValue(count);
 }
 
-void CombatLinks::SetBulletIndicator(int count) {
+void CombatLinks::SetBulletIndicator(int count) { SetBulletIndicatorText("x" + std::to_string(count)); }
+
+void CombatLinks::SetBulletIndicatorText(std::string_view text) {
     Views::TopBarView* view = TopBarView();
     if (view != nullptr && view->BulletIndicator() != nullptr)
-        view->BulletIndicator()->SetText("x" + std::to_string(count));
+        view->BulletIndicator()->SetText(std::string(text));
 }
 
 void CombatLinks::SetBulletViewVisible(bool visible) {

@@ -22,6 +22,8 @@ public:
     static void SetTopBarBullet(int count);
     // The top bar's arrow label: "x" followed by the count.
     static void SetBulletIndicator(int count);
+    // The top bar's arrow label, as given.
+    static void SetBulletIndicatorText(std::string_view text);
     // Shows or hides the top bar's arrow-count element.
     static void SetBulletViewVisible(bool visible);
     static void SetTouchLines(bool left, bool right);

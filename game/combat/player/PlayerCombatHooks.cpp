@@ -150,6 +150,15 @@ void PlayerCombatHooks::Install() {
         return bow != nullptr ? bow->Clip : 0;
     };
     hooks.restarting = [] { return CombatLinks::Restarting(); };
+    // The two screen writes the player side already makes; left alone when the screens' owner set them.
+    if (!hooks.setBulletIndicator) {
+        hooks.setBulletIndicator = [](const char* text) { CombatLinks::SetBulletIndicatorText(text != nullptr ? text : ""); };
+    }
+    if (!hooks.setDefeatInformation) {
+        hooks.setDefeatInformation = [](const char* text) {
+            CombatLinks::SetDefeatInformation(text != nullptr ? text : "");
+        };
+    }
     hooks.tutorialShown = [] { return KestanTutorialBehaviour::_KestanTutorial() != nullptr; };
     hooks.disposeTutorial = [] {
         if (KestanTutorialBehaviour* overlay = KestanTutorialBehaviour::_KestanTutorial())

@@ -249,6 +249,8 @@ Engine::Routine PlayerController::FPSOpen() {
     if (Engine::GameObject* character = tpsCharacter.Get(); character != nullptr && lookTarget)
         character->transform().LookAt(lookTarget->position());
     FireTrigger("Fps", false);
+    // Other components host some of these routines: the rig may be gone when a wait ends.
+    Engine::Handle<PlayerController> self(this);
     CameraFollow* director = Director();
     if (director == nullptr || (!director->HalfFollowActive() && !director->FullFollowActive())) {
         co_await Engine::WaitForSeconds{0.3f};
@@ -258,6 +260,8 @@ Engine::Routine PlayerController::FPSOpen() {
             director = Director();
         }
     }
+    if (!self)
+        co_return;
     if (CameraFollow* live = Director())
         live->FpsCamEffect();
     if (Engine::GameObject* control = characterControl.Get())
@@ -292,7 +296,10 @@ Engine::Routine PlayerController::OpenTps(float time) {
         control->SetActive(false);
     HideArrowAndIdleBow();
     playerState = PlayerState::Walk;
+    Engine::Handle<PlayerController> self(this);
     co_await Engine::WaitForSeconds{time};
+    if (!self)
+        co_return;
     if (CanContinue())
         MoveForwardFront(startAnimString);
     ResetAimPivot();
@@ -306,13 +313,14 @@ Engine::Routine PlayerController::OpenTpsShot(float time) {
     HideArrowAndIdleBow();
     if (CombatLinks::LiveEnemyCount() <= 0)
         co_return;
-    auto landed = [this] {
+    Engine::Handle<PlayerController> self(this);
+    auto landed = [] {
         CameraFollow* director = Director();
         return director == nullptr || director->followEnd;
     };
     co_await Engine::WaitUntil{landed};
     co_await Engine::WaitForSecondsRealtime{time};
-    if (playerState == PlayerState::Walk)
+    if (!self || playerState == PlayerState::Walk)
         co_return;
     if (touchHold) {
         CameraFollow* director = Director();
@@ -321,6 +329,8 @@ Engine::Routine PlayerController::OpenTpsShot(float time) {
         co_return;
     }
     co_await Engine::WaitForSeconds{time * 0.5f};
+    if (!self)
+        co_return;
     if (CanContinue()) {
         CameraFollow* director = Director();
         if (director != nullptr && (director->TpsActive() || director->FpsActive()))
@@ -345,7 +355,10 @@ Engine::Routine PlayerController::PlayerDying(float time) {
     isGunControl = false;
     if (director != nullptr)
         director->CloseVirtualCams();
+    Engine::Handle<PlayerController> self(this);
     co_await Engine::WaitForSeconds{time};
+    if (!self)
+        co_return;
     isGunControl = false;
     CombatLinks::ReportLevelLost("You Died");
     HideArrowAndIdleBow();
@@ -373,7 +386,10 @@ Engine::Routine PlayerController::SmoothLookAt(glm::vec3 worldPoint, glm::vec3 u
     while (elapsed < duration) {
         const float t = duration > 0.0f ? elapsed / duration : 1.0f;
         transform().SetRotation(glm::slerp(start, end, t));
+        Engine::Handle<PlayerController> self(this);
         co_await Engine::NextFrame{};
+        if (!self)
+            co_return;
         elapsed += Engine::Time::DeltaTime();
     }
     transform().SetRotation(end);
