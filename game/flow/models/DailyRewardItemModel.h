@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,14 @@ public:
     // Optional item picture.
     Engine::Handle<Engine::UI::Image> thumbail;
     Engine::Handle<Engine::GameObject> glowFXObject;
+
+    static void DescribeFields(Engine::FieldTableBuilder<DailyRewardItemModel>& t) {
+        t.Field("dailyRewardItemData", &DailyRewardItemModel::dailyRewardItemData);
+        t.Field("okImage", &DailyRewardItemModel::okImage);
+        t.Field("infoText", &DailyRewardItemModel::infoText);
+        t.Field("thumbail", &DailyRewardItemModel::thumbail);
+        t.Field("glowFXObject", &DailyRewardItemModel::glowFXObject);
+    }
 
     const std::shared_ptr<Models::DailyRewardItemData>& DailyRewardItemData() const { return dailyRewardItemData; }
     Engine::UI::Image* OkImage() const { return okImage.Get(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,21 @@ class CrossPromoView : public Velden::Views::AnimatedView {
     ENGINE_COMPONENT(CrossPromoView)
 
 public:
+    // The layout's references, by field name.
+    static void DescribeFields(Engine::FieldTableBuilder<CrossPromoView>& t) {
+        Velden::Views::AnimatedView::DescribeFields(t.Base<Velden::Views::AnimatedView>());
+        t.Field("promoSmallWinImage", &CrossPromoView::promoSmallWinImage);
+        t.Field("promoLargeWinImage", &CrossPromoView::promoLargeWinImage);
+        t.Field("promoSmallMapImage", &CrossPromoView::promoSmallMapImage);
+        t.Field("promoSmallWinButton", &CrossPromoView::promoSmallWinButton);
+        t.Field("promoLargeWinButton", &CrossPromoView::promoLargeWinButton);
+        t.Field("promoSmallMapButton", &CrossPromoView::promoSmallMapButton);
+        t.Field("promoLargeWinCloseButton", &CrossPromoView::promoLargeWinCloseButton);
+        t.Field("contentSmallWin", &CrossPromoView::contentSmallWin);
+        t.Field("contentLargeWin", &CrossPromoView::contentLargeWin);
+        t.Field("contentSmallMap", &CrossPromoView::contentSmallMap);
+    }
+
     Engine::Handle<Engine::UI::Image> promoSmallWinImage;
     Engine::Handle<Engine::UI::Image> promoLargeWinImage;
     Engine::Handle<Engine::UI::Image> promoSmallMapImage;

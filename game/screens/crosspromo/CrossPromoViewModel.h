@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,13 @@ public:
     Models::CrossPromoModel::ItemList promoSmallWinItems;
     Models::CrossPromoModel::ItemList promoLargeWinItems;
     Models::CrossPromoModel::ItemList promoSmallMapItems;
+
+    static void DescribeFields(Engine::FieldTableBuilder<CrossPromoViewModel>& t) {
+        ViewModel::DescribeFields(t.Base<ViewModel>());
+        t.Field("promoSmallWinItems", &CrossPromoViewModel::promoSmallWinItems);
+        t.Field("promoLargeWinItems", &CrossPromoViewModel::promoLargeWinItems);
+        t.Field("promoSmallMapItems", &CrossPromoViewModel::promoSmallMapItems);
+    }
 
     // A new choice for the three slots, then a new close-button routine on this view model.
     void InitializeCrossPromo();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -16,6 +17,16 @@ class DailyRewardView : public Velden::Views::AnimatedView {
     ENGINE_COMPONENT(DailyRewardView)
 
 public:
+    // The layout's references, by field name.
+    static void DescribeFields(Engine::FieldTableBuilder<DailyRewardView>& t) {
+        Velden::Views::AnimatedView::DescribeFields(t.Base<Velden::Views::AnimatedView>());
+        t.Field("dailyRewardItemsDataList", &DailyRewardView::dailyRewardItemsDataList);
+        t.Field("dailyRewardImages", &DailyRewardView::dailyRewardImages);
+        t.Field("closeButton", &DailyRewardView::closeButton);
+        t.Field("takeRewardButton", &DailyRewardView::takeRewardButton);
+        t.Field("countDownText", &DailyRewardView::countDownText);
+    }
+
     // One slot per day, day 1 first.
     std::vector<Engine::Handle<Models::DailyRewardItemModel>> dailyRewardItemsDataList;
     // The day icons, same order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,16 @@ class DefeatView : public Velden::Views::AnimatedView {
     ENGINE_COMPONENT(DefeatView)
 
 public:
+    // The layout's references, by field name.
+    static void DescribeFields(Engine::FieldTableBuilder<DefeatView>& t) {
+        Velden::Views::AnimatedView::DescribeFields(t.Base<Velden::Views::AnimatedView>());
+        t.Field("heartIndicator", &DefeatView::heartIndicator);
+        t.Field("defeatInformation", &DefeatView::defeatInformation);
+        t.Field("continueAdButton", &DefeatView::continueAdButton);
+        t.Field("shopButton", &DefeatView::shopButton);
+        t.Field("retryButton", &DefeatView::retryButton);
+    }
+
     // Filled 0 to 1 over the countdown.
     Engine::Handle<Engine::UI::Image> heartIndicator;
     Engine::Handle<Engine::UI::RichText> defeatInformation;

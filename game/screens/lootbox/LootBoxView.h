@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,28 @@ class LootBoxView : public Velden::Views::AnimatedView {
     ENGINE_COMPONENT(LootBoxView)
 
 public:
+    // The layout's references, by field name.
+    static void DescribeFields(Engine::FieldTableBuilder<LootBoxView>& t) {
+        Velden::Views::AnimatedView::DescribeFields(t.Base<Velden::Views::AnimatedView>());
+        t.Field("topTextView", &LootBoxView::topTextView);
+        t.Field("costText", &LootBoxView::costText);
+        t.Field("uiFillMask", &LootBoxView::uiFillMask);
+        t.Field("lootBox", &LootBoxView::lootBox);
+        t.Field("lootBoxImage", &LootBoxView::lootBoxImage);
+        t.Field("lootBoxClosed", &LootBoxView::lootBoxClosed);
+        t.Field("lootBoxOpened", &LootBoxView::lootBoxOpened);
+        t.Field("thumbnail", &LootBoxView::thumbnail);
+        t.Field("thumbnailStart", &LootBoxView::thumbnailStart);
+        t.Field("thumbnailEnd", &LootBoxView::thumbnailEnd);
+        t.Field("shineEffect", &LootBoxView::shineEffect);
+        t.Field("adButtonsContainer", &LootBoxView::adButtonsContainer);
+        t.Field("claimWithAdButton", &LootBoxView::claimWithAdButton);
+        t.Field("simpleClaimButton", &LootBoxView::simpleClaimButton);
+        t.Field("simpleClaimButtonText", &LootBoxView::simpleClaimButtonText);
+        t.Field("defaultButtonsContainer", &LootBoxView::defaultButtonsContainer);
+        t.Field("continueButton", &LootBoxView::continueButton);
+    }
+
     Engine::Handle<Engine::UI::RichText> topTextView;
     Engine::Handle<Engine::UI::RichText> costText;
     // Its material's "_RenderBelow" is the filled fraction.

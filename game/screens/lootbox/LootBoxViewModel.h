@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include <memory>
 
 #include "engine/routines/Routine.h"
@@ -22,6 +23,11 @@ public:
 
     // Seconds before "No Thanks" shows; below 0.1 it shows at once.
     float noThanksButtonDelay = 0.0f;
+
+    static void DescribeFields(Engine::FieldTableBuilder<LootBoxViewModel>& t) {
+        ViewModel::DescribeFields(t.Base<ViewModel>());
+        t.Field("noThanksButtonDelay", &LootBoxViewModel::noThanksButtonDelay);
+    }
 
     void LerpProgressFill(float progress);
     void InitializeNoThanksButton();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,14 @@ public:
     Engine::Handle<Engine::GameObject> lootBoxIndicator;
     Engine::Handle<OnOffIndicator> lootBoxIcon;
     Engine::Handle<Engine::GameObject> difficultyIndicator;
+
+    static void DescribeFields(Engine::FieldTableBuilder<LevelPinView>& t) {
+        OnOffIndicator::DescribeFields(t.Base<OnOffIndicator>());
+        t.Field("levelTextView", &LevelPinView::levelTextView);
+        t.Field("lootBoxIndicator", &LevelPinView::lootBoxIndicator);
+        t.Field("lootBoxIcon", &LevelPinView::lootBoxIcon);
+        t.Field("difficultyIndicator", &LevelPinView::difficultyIndicator);
+    }
 
     std::string PinText() const;
     void SetPinText(const std::string& text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include <functional>
 #include <map>
 
@@ -42,6 +43,19 @@ public:
     Engine::Handle<Engine::GameObject> missionNotificationObje;
     // True while the map is shown, and kept while the shop opened from the map is in front of it.
     bool mapState = false;
+
+    // The layout's references; the pins of trailPoints (keyed by number) are set by the code that builds
+    // the map.
+    static void DescribeFields(Engine::FieldTableBuilder<MapView>& t) {
+        t.Field("shopButton", &MapView::shopButton);
+        t.Field("continueButton", &MapView::continueButton);
+        t.Field("dailyRewardButton", &MapView::dailyRewardButton);
+        t.Field("missionButton", &MapView::missionButton);
+        t.Field("mapOpenSettingsButton", &MapView::mapOpenSettingsButton);
+        t.Field("mapScrollRect", &MapView::mapScrollRect);
+        t.Field("loopBackPinTrail", &MapView::loopBackPinTrail);
+        t.Field("missionNotificationObje", &MapView::missionNotificationObje);
+    }
 
     float Scroll() const;
     void SetScroll(float value);

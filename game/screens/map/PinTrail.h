@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,13 @@ struct PinTrail {
     Engine::Handle<LevelPinView> pinView;
     // In walking order.
     std::vector<Engine::Handle<OnOffIndicator>> indicators;
+
+    static void DescribeFields(Engine::FieldTableBuilder<PinTrail>& t) {
+        t.Field("scroll", &PinTrail::scroll);
+        t.Field("highlight", &PinTrail::highlight);
+        t.Field("pinView", &PinTrail::pinView);
+        t.Field("indicators", &PinTrail::indicators);
+    }
 };
 
 }  // namespace Views

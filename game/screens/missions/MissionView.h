@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -16,6 +17,27 @@ class MissionView : public Velden::Views::AnimatedView {
     ENGINE_COMPONENT(MissionView)
 
 public:
+    // The layout's references, by field name.
+    static void DescribeFields(Engine::FieldTableBuilder<MissionView>& t) {
+        Velden::Views::AnimatedView::DescribeFields(t.Base<Velden::Views::AnimatedView>());
+        t.Field("closeButton", &MissionView::closeButton);
+        t.Field("deadButton", &MissionView::deadButton);
+        t.Field("headShotButton", &MissionView::headShotButton);
+        t.Field("explosionButton", &MissionView::explosionButton);
+        t.Field("adDeadButton", &MissionView::adDeadButton);
+        t.Field("adHeadShotButton", &MissionView::adHeadShotButton);
+        t.Field("adExplosionButton", &MissionView::adExplosionButton);
+        t.Field("deadCurrentValue", &MissionView::deadCurrentValue);
+        t.Field("deadMaxValue", &MissionView::deadMaxValue);
+        t.Field("headShotCurrentValue", &MissionView::headShotCurrentValue);
+        t.Field("headShotMaxValue", &MissionView::headShotMaxValue);
+        t.Field("explosionCurrentValue", &MissionView::explosionCurrentValue);
+        t.Field("explosionMaxValue", &MissionView::explosionMaxValue);
+        t.Field("rewardDeadValue", &MissionView::rewardDeadValue);
+        t.Field("rewardHeadValue", &MissionView::rewardHeadValue);
+        t.Field("rewardExplosionValue", &MissionView::rewardExplosionValue);
+    }
+
     Engine::Handle<Engine::UI::Button> closeButton;
     Engine::Handle<Engine::UI::Button> deadButton;
     Engine::Handle<Engine::UI::Button> headShotButton;

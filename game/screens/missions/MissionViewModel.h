@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ public:
     std::vector<std::string> HeadRewardValues;
     std::vector<std::string> ExplosionRewardValues;
     ViewModels::missionDataType missionDataType = missionDataType::ArrowMission;
+
+    // The goal ladders as the layout sets them.
+    static void DescribeFields(Engine::FieldTableBuilder<MissionViewModel>& t) {
+        ViewModel::DescribeFields(t.Base<ViewModel>());
+        t.Field("deadRewardStepValues", &MissionViewModel::deadRewardStepValues);
+        t.Field("headRewardStepValues", &MissionViewModel::headRewardStepValues);
+        t.Field("explosionRewardStepValues", &MissionViewModel::explosionRewardStepValues);
+    }
 
     void MissionInitialize();
     void AddRewardValues();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -14,6 +15,15 @@ class RateUsView : public Velden::Views::AnimatedView {
     ENGINE_COMPONENT(RateUsView)
 
 public:
+    // The layout's references, by field name.
+    static void DescribeFields(Engine::FieldTableBuilder<RateUsView>& t) {
+        Velden::Views::AnimatedView::DescribeFields(t.Base<Velden::Views::AnimatedView>());
+        t.Field("_closeButton", &RateUsView::_closeButton);
+        t.Field("_beforeEvaluationText", &RateUsView::_beforeEvaluationText);
+        t.Field("_afterEvaluationText", &RateUsView::_afterEvaluationText);
+        t.Field("_stars", &RateUsView::_stars);
+    }
+
     Engine::Handle<Engine::UI::Button> _closeButton;
     Engine::Handle<Engine::UI::Text> _beforeEvaluationText;
     Engine::Handle<Engine::UI::Text> _afterEvaluationText;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "game/screens/framework/views/AnimatedView.h"
@@ -12,6 +13,14 @@ class MapSettingsView : public Velden::Views::AnimatedView {
     ENGINE_COMPONENT(MapSettingsView)
 
 public:
+    // The layout's references, by field name.
+    static void DescribeFields(Engine::FieldTableBuilder<MapSettingsView>& t) {
+        Velden::Views::AnimatedView::DescribeFields(t.Base<Velden::Views::AnimatedView>());
+        t.Field("audioToggle", &MapSettingsView::audioToggle);
+        t.Field("vibrationToggle", &MapSettingsView::vibrationToggle);
+        t.Field("closeButton", &MapSettingsView::closeButton);
+    }
+
     Engine::Handle<ModernToggleElement> audioToggle;
     Engine::Handle<ModernToggleElement> vibrationToggle;
     Engine::Handle<Engine::UI::Button> closeButton;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "game/screens/framework/views/AnimatedView.h"
@@ -12,6 +13,18 @@ class SettingsView : public Velden::Views::AnimatedView {
     ENGINE_COMPONENT(SettingsView)
 
 public:
+    // The layout's references, by field name.
+    static void DescribeFields(Engine::FieldTableBuilder<SettingsView>& t) {
+        Velden::Views::AnimatedView::DescribeFields(t.Base<Velden::Views::AnimatedView>());
+        t.Field("audioToggle", &SettingsView::audioToggle);
+        t.Field("musicToggle", &SettingsView::musicToggle);
+        t.Field("vibrationToggle", &SettingsView::vibrationToggle);
+        t.Field("pravicyPolitice", &SettingsView::pravicyPolitice);
+        t.Field("bottomCloseButton", &SettingsView::bottomCloseButton);
+        t.Field("restartButton", &SettingsView::restartButton);
+        t.Field("shopButton", &SettingsView::shopButton);
+    }
+
     Engine::Handle<ModernToggleElement> audioToggle;
     Engine::Handle<ModernToggleElement> musicToggle;
     Engine::Handle<ModernToggleElement> vibrationToggle;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "game/screens/framework/views/AnimatedView.h"
@@ -11,6 +12,14 @@ class StartMenuView : public Velden::Views::AnimatedView {
     ENGINE_COMPONENT(StartMenuView)
 
 public:
+    // The layout's references, by field name.
+    static void DescribeFields(Engine::FieldTableBuilder<StartMenuView>& t) {
+        Velden::Views::AnimatedView::DescribeFields(t.Base<Velden::Views::AnimatedView>());
+        t.Field("tapToPlayButton", &StartMenuView::tapToPlayButton);
+        t.Field("dailyRewardButton", &StartMenuView::dailyRewardButton);
+        t.Field("shopButton", &StartMenuView::shopButton);
+    }
+
     Engine::Handle<Engine::UI::Button> tapToPlayButton;
     Engine::Handle<Engine::UI::Button> dailyRewardButton;
     Engine::Handle<Engine::UI::Button> shopButton;

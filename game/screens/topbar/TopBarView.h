@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -15,6 +16,21 @@ class TopBarView : public Velden::Views::SimpleView {
     ENGINE_COMPONENT(TopBarView)
 
 public:
+    // The layout's references, by field name.
+    static void DescribeFields(Engine::FieldTableBuilder<TopBarView>& t) {
+        Velden::Views::SimpleView::DescribeFields(t.Base<Velden::Views::SimpleView>());
+        t.Field("moneyIndicator", &TopBarView::moneyIndicator);
+        t.Field("moneyIndicatorAnimator", &TopBarView::moneyIndicatorAnimator);
+        t.Field("moneyIndicatorShopButton", &TopBarView::moneyIndicatorShopButton);
+        t.Field("levelIndicator", &TopBarView::levelIndicator);
+        t.Field("bulletIndicator", &TopBarView::bulletIndicator);
+        t.Field("buletView", &TopBarView::buletView);
+        t.Field("settingsButton", &TopBarView::settingsButton);
+        t.Field("rightTouchLine", &TopBarView::rightTouchLine);
+        t.Field("leftTouchLine", &TopBarView::leftTouchLine);
+        t.Field("damageEffect", &TopBarView::damageEffect);
+    }
+
     Engine::Handle<Engine::UI::Text> moneyIndicator;
     // Coin panel states: trigger "reset", bool "open".
     Engine::Handle<Engine::Animator> moneyIndicatorAnimator;

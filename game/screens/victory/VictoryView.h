@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,25 @@ class VictoryView : public Velden::Views::AnimatedView {
     ENGINE_COMPONENT(VictoryView)
 
 public:
+    // The layout's references, by field name.
+    static void DescribeFields(Engine::FieldTableBuilder<VictoryView>& t) {
+        Velden::Views::AnimatedView::DescribeFields(t.Base<Velden::Views::AnimatedView>());
+        t.Field("earnedMoneyIndicator", &VictoryView::earnedMoneyIndicator);
+        t.Field("headMoneyIndicator", &VictoryView::headMoneyIndicator);
+        t.Field("oneShotTwoKillIndicator", &VictoryView::oneShotTwoKillIndicator);
+        t.Field("exMoneyIndicator", &VictoryView::exMoneyIndicator);
+        t.Field("completeIndicator", &VictoryView::completeIndicator);
+        t.Field("lootBoxImage", &VictoryView::lootBoxImage);
+        t.Field("lootBoxText", &VictoryView::lootBoxText);
+        t.Field("lootBoxRoot", &VictoryView::lootBoxRoot);
+        t.Field("multiplyRewardAdButtonContainer", &VictoryView::multiplyRewardAdButtonContainer);
+        t.Field("multiplyRewardAdButton", &VictoryView::multiplyRewardAdButton);
+        t.Field("continueButton", &VictoryView::continueButton);
+        t.Field("mapButton", &VictoryView::mapButton);
+        t.Field("crossPromoLargePopup", &VictoryView::crossPromoLargePopup);
+        t.Field("crossPromoLargeCloseButton", &VictoryView::crossPromoLargeCloseButton);
+    }
+
     Engine::Handle<Engine::UI::RichText> earnedMoneyIndicator;
     Engine::Handle<Engine::UI::RichText> headMoneyIndicator;
     Engine::Handle<Engine::UI::RichText> oneShotTwoKillIndicator;

@@ -1,0 +1,49 @@
+#include "game/screens/startmenu/StartMenuViewModel.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/flow/GameFlowTestFixture.h"
+#include "tests/game/flow/models/ScreenTestSupport.h"
+
+namespace {
+
+using ScreenTesting::AddButton;
+
+class StartMenuViewModelTest : public GameFlowTesting::GameFlowTestFixture {
+protected:
+    void SetUp() override {
+        GameFlowTestFixture::SetUp();
+        screen_ = ScreenTesting::MakeScreen<Views::StartMenuView, ViewModels::StartMenuViewModel>("StartMenu");
+        screen_.view->tapToPlayButton = Engine::Handle<Engine::UI::Button>(AddButton(*screen_.content, "Play"));
+        screen_.view->dailyRewardButton = Engine::Handle<Engine::UI::Button>(AddButton(*screen_.content, "Daily"));
+        screen_.view->shopButton = Engine::Handle<Engine::UI::Button>(AddButton(*screen_.content, "Shop"));
+        ScreenTesting::MakeModule({screen_.viewModel});
+        screen_.viewModel->Open();
+        StepSeconds(0.2);
+    }
+
+    ScreenTesting::Screen<Views::StartMenuView, ViewModels::StartMenuViewModel> screen_;
+};
+
+TEST_F(StartMenuViewModelTest, TapToPlayClosesTheMenuAndUnbindsItsButtons) {
+    screen_.view->TapToPlayButton()->Press();
+    StepSeconds(0.2);
+    EXPECT_FALSE(screen_.view->IsActive());
+    EXPECT_EQ(screen_.view->TapToPlayButton()->onClick.ListenerCount(), 0);
+    EXPECT_EQ(screen_.view->ShopButton()->onClick.ListenerCount(), 0);
+    EXPECT_EQ(screen_.view->DailyRewardButton()->onClick.ListenerCount(), 0);
+}
+
+TEST_F(StartMenuViewModelTest, TheDailyRewardButtonLeavesTheMenuOpen) {
+    screen_.view->DailyRewardButton()->Press();
+    StepSeconds(0.2);
+    EXPECT_TRUE(screen_.view->IsActive());
+}
+
+TEST_F(StartMenuViewModelTest, TheShopButtonClosesTheMenu) {
+    screen_.view->ShopButton()->Press();
+    StepSeconds(0.2);
+    EXPECT_FALSE(screen_.view->IsActive());
+}
+
+}  // namespace
