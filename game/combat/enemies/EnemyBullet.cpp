@@ -33,6 +33,7 @@ void EnemyBullet::Start() {
 void EnemyBullet::Update() { Cast(); }
 
 void EnemyBullet::OnEnable() {
+    spent_ = false;
     if (auto* source = gameObject().GetComponent<Engine::AudioSource>()) {
         if (Managers::AudioManager* audio = Managers::AudioManager::Instance()) audio->Register(source);
     }
@@ -50,6 +51,7 @@ void EnemyBullet::OnDisable() {
 }
 
 void EnemyBullet::Cast() {
+    if (spent_) return;
     const glm::vec3 velocity = rigidBody ? rigidBody->velocity() : transform().forward();
     if (glm::length(velocity) <= 1e-5f) return;
     Engine::RaycastHit hit;
@@ -68,5 +70,8 @@ void EnemyBullet::Cast() {
             Engine::Destroy(copy, kHitFxLifeSec);
         }
     }
-    if (player && BodyHitFX) Engine::Destroy(&gameObject());
+    if (player && BodyHitFX) {
+        spent_ = true;
+        Engine::Destroy(&gameObject());
+    }
 }

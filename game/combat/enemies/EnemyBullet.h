@@ -34,4 +34,7 @@ protected:
 
 private:
     void Cast();
+
+    // Struck the player: removed at the end of the frame, it hits nothing more.
+    bool spent_ = false;
 };

@@ -5,6 +5,8 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ragdoll/RagdollBodyPart.h"
+#include "engine/ragdoll/RagdollManager.h"
 #include "game/combat/arrow/CombatTestFixture.h"
 #include "game/flow/WaitUtils.h"
 
@@ -126,6 +128,35 @@ TEST_F(DamageManagerTest, DestroyingAnyDamageHolderCancelsThePendingDelayedActio
     Engine::Destroy(other.root);
     StepSeconds(2.0);
     EXPECT_EQ(first.controller->_enemyState, EnemyStates::Idle);
+}
+
+}  // namespace
+}  // namespace CombatTesting
+
+namespace CombatTesting {
+namespace {
+
+TEST_F(DamageManagerTest, AnArmouredHitReactionWakesPlainEnemiesAfterOneSecondAndArmouredOnesAfterFive) {
+    Enemy armoured = MakeEnemy({0, 0, 10}, 100, EnemyType::ArmoredEnemy);
+    armoured.root->AddComponent<Engine::RagdollManager>();
+    armoured.head->gameObject().AddComponent<Engine::RagdollBodyPart>()->bodyPart = Engine::BodyPart::Head;
+    Enemy plain = MakeEnemy({3, 0, 10});
+    Enemy dying = MakeEnemy({6, 0, 10});
+    EnemyManager::Instance()->enemyList = {Engine::Handle<Engine::GameObject>(armoured.root),
+                                           Engine::Handle<Engine::GameObject>(plain.root),
+                                           Engine::Handle<Engine::GameObject>(dying.root)};
+    StepFrames(1);
+    armoured.damage->doHitReaction(&armoured.head->gameObject(), {0, 0, 100});
+    EXPECT_FLOAT_EQ(armoured.damage->m_HitForce, DamageManager::kDefaultHitForce);
+    ASSERT_EQ(armoured.root->GetComponent<Engine::RagdollManager>()->Reactions().size(), 1u);
+    EXPECT_NEAR(armoured.root->GetComponent<Engine::RagdollManager>()->Reactions()[0].force.z, 100 * 16 * 0.01f, 1e-3f);
+    dying.damage->hp = 0;  // dies before its wake-up comes
+    StepSeconds(1.1);
+    EXPECT_EQ(plain.controller->_enemyState, EnemyStates::OnFire);
+    EXPECT_EQ(armoured.controller->_enemyState, EnemyStates::Idle);
+    StepSeconds(4.0);
+    EXPECT_EQ(armoured.controller->_enemyState, EnemyStates::OnFire);
+    EXPECT_EQ(calls_.coverStopCamEffect, std::vector<float>{1.0f});
 }
 
 }  // namespace
