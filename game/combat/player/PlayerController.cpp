@@ -62,6 +62,8 @@ CameraFollow* Director() {
 
 }  // namespace
 
+PlayerController::PlayerController() { RegisterAnimationEvent("DeadAnimEvent", &PlayerController::DeadAnimEvent); }
+
 void PlayerController::DescribeFields(Engine::FieldTableBuilder<PlayerController>& t) {
     t.Field("playerPath", &PlayerController::playerPath);
     t.Field("CurrentBullet", &PlayerController::CurrentBullet);

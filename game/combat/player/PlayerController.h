@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/animation/AnimationEventReceiver.h"
 #include "engine/assets/FieldTableBuilder.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
@@ -39,10 +40,13 @@ class WPController;
 // touch at a stop, returns to the third-person view after a shot or a kill, walks on when the stop's group is
 // dead, and plays the death sequence when the enemies win. It also dresses the character from the selected
 // shop items and switches the ragdoll between animated and physical.
-class PlayerController : public Utilities::SingletonBehaviour<PlayerController> {
+class PlayerController : public Utilities::SingletonBehaviour<PlayerController>, public Engine::AnimationEventReceiver {
     ENGINE_COMPONENT(PlayerController)
 
 public:
+    // The death animation raises "DeadAnimEvent".
+    PlayerController();
+
     // The action type of the shot gate's and the damage manager's shot events.
     using ShootAction = CorvaneGames::Pellmark::Callback<>;
     // An event the enemies carry for hits on the rig.
