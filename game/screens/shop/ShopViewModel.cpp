@@ -20,6 +20,7 @@
 #include "game/flow/VibrationManager.h"
 #include "game/flow/economy/ArmorItem.h"
 #include "game/flow/economy/ArrowItem.h"
+#include "game/flow/economy/CoinItem.h"
 #include "game/flow/economy/EconomyLinks.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/ShopManager.h"
@@ -385,6 +386,13 @@ void ShopViewModel::UpdateSelectedItem(bool initial, const std::string& itemId) 
     EntryPtr entry = FindEntry(itemId);
     if (entry != nullptr && entry->item != nullptr)
         SetText(view->ItemNameNewText(), entry->item->Title());
+    // A coin pack shows its pile in the store's chest, with its amount above it.
+    if (auto pack = entry != nullptr ? std::dynamic_pointer_cast<Models::CoinItem>(entry->item) : nullptr) {
+        if (Managers::StoreScene* store = Managers::StoreScene::ExistingInstance()) {
+            SetText(store->coinAmount.Get(), Engine::Format("{0}", pack->Amount));
+            store->ChestOpenClosed(pack->Amount);
+        }
+    }
 
     const auto& items = model->CurrentState.Value().items;
     for (size_t i = 0; i < items.size(); ++i) {

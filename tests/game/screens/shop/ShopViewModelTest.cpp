@@ -225,4 +225,16 @@ TEST_F(ShopViewModelTest, AnOutOfRangePageLocksTheShopUntilTheNextPageChangeEnds
     EXPECT_EQ(View().ScrollSnap()->CurrentPage(), 1);
 }
 
+TEST_F(ShopViewModelTest, ACoinPackShowsItsAmountOverTheStoresChest) {
+    store_->coinAmount = Engine::Handle<Engine::UI::TextBase>(
+        Engine::GameObject::Create("Amount", &store_->transform())->AddComponent<Engine::UI::RichText>());
+    store_->coin10KModel = Engine::Handle<Engine::GameObject>(Engine::GameObject::Create("Pile10K", &store_->transform()));
+    store_->coin25KModel = Engine::Handle<Engine::GameObject>(Engine::GameObject::Create("Pile25K", &store_->transform()));
+    OpenShop();
+    Model().SelectedPage.SetValue(ShopItemCategory::Coin);
+    EXPECT_EQ(store_->coinAmount->text(), "10000");
+    EXPECT_TRUE(store_->coin10KModel->ActiveSelf());
+    EXPECT_FALSE(store_->coin25KModel->ActiveSelf());
+}
+
 }  // namespace
