@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/util/StringUtil.h"
 #include "game/flow/LocalizationManager.h"
+#include "game/flow/models/SceneManagers.h"
 
 namespace ViewModels {
 namespace {
@@ -103,7 +104,7 @@ void TopBarViewModel::OnLevelChanged(bool /*init*/, int value) {
         return;
     }
     std::string word;
-    if (auto* localization = Managers::LocalizationManager::Instance()) {
+    if (auto* localization = Models::FindManager<Managers::LocalizationManager>()) {
         word = UpperTrimmed(localization->GetLocalizationString("Level").value_or(std::string()));
     }
     view->LevelIndicator()->SetText(word + " " + std::to_string(value));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/localization/LocalesProvider.h"
+#include "engine/localization/LocalizationSettings.h"
 #include "engine/ui/Text.h"
+#include "game/flow/LocalizationManager.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"
 
@@ -100,6 +103,19 @@ TEST_F(TopBarViewModelTest, ClosedTopBarNoLongerFollowsTheModel) {
     EXPECT_EQ(model_->Bullet.SubscriberCount(), 0u);
     EXPECT_EQ(model_->DamageEffect.SubscriberCount(), 0u);
     EXPECT_FALSE(View().DamageEffect()->ActiveSelf());
+}
+
+TEST_F(TopBarViewModelTest, TheLevelLabelIsTheLocalizedWordInUpperCaseAndTheNumber) {
+    Engine::LocalizationSettings& settings = Engine::LocalizationSettings::Instance();
+    settings.SetAvailableLocales(std::make_shared<Engine::LocalesProvider>(
+        std::vector<Engine::Locale>{Engine::Locale::FromCode("en")}));
+    ASSERT_TRUE(settings.StringDatabase().LoadCollectionJson(
+        R"({ "type": "StringTableCollection", "name": "GameTexts", "locales": ["en"],
+             "entries": [ { "key": "Level", "texts": { "en": " Level " } } ] })",
+        "GameTexts"));
+    Engine::GameObject::Create("Texts")->AddComponent<Managers::LocalizationManager>()->mtable = "GameTexts";
+    model_->Level = 12;
+    EXPECT_EQ(View().LevelIndicator()->text(), "LEVEL 12");
 }
 
 }  // namespace

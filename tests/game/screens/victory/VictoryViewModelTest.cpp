@@ -6,7 +6,9 @@
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/LootBoxData.h"
 #include "game/flow/economy/LootBoxManager.h"
+#include "game/flow/models/DefeatModel.h"
 #include "game/flow/models/TopBarModel.h"
+#include "game/screens/defeat/DefeatViewModel.h"
 #include "game/screens/topbar/TopBarViewModel.h"
 #include "modules/ads/DravikTestFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"
@@ -175,6 +177,69 @@ TEST_F(VictoryViewModelTest, TheMapButtonHidesBothButtonsAndAsksForTheMap) {
     EXPECT_FALSE(View().ContinueButton()->gameObject().ActiveSelf());
     EXPECT_FALSE(View().MapButton()->gameObject().ActiveSelf());
     EXPECT_TRUE(model_->CompletedInteraction.Value());
+}
+
+TEST_F(VictoryViewModelTest, ContinueWithoutAFullBoxClosesAtOnceAndRunsTheCloseActionTwoSecondsLater) {
+    Managers::InventoryManager::Instance()->AddCoin(2500);
+    model_->EarnedMoney = 1500;
+    model_->HeadMoney = 200;
+    int closes = 0;
+    model_->closeAction = [&closes] { ++closes; };
+    Open();
+    StepSeconds(2.2);
+    View().ContinueButton()->Press();
+    EXPECT_FALSE(View().IsActive());
+    EXPECT_TRUE(model_->CompletedInteraction.Value());
+    EXPECT_EQ(model_->EarnedMoney.Value(), 0);
+    EXPECT_EQ(model_->HeadMoney.Value(), 0);
+    EXPECT_EQ(Models::TopBarModel::Find()->Money.Value(), 2500);
+    EXPECT_EQ(closes, 0);
+    StepSeconds(2.1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(model_->closeAction);
+    EXPECT_FALSE(Models::TopBarModel::Find()->ShowMoney.Value());
+}
+
+TEST_F(VictoryViewModelTest, AWinThatFillsABoxHandsOverToTheLootBoxPopup) {
+    AddBox(5);
+    Models::PlayerData::SetLastPlayedLevel(5);
+    std::vector<float> handedOver;
+    auto previous = Models::VictoryModel::LootBoxHandOver();
+    Models::VictoryModel::LootBoxHandOver() = [&handedOver](const Managers::LootBoxProgress& progress) {
+        handedOver.push_back(progress.to);
+    };
+    Open();
+    model_->mapOpen = true;
+    model_->Continue();
+    Models::VictoryModel::LootBoxHandOver() = previous;
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_FLOAT_EQ(handedOver[0], 1.0f);
+    // The popup is left to the hand-over, and the map request is not passed on.
+    EXPECT_TRUE(View().IsActive());
+    EXPECT_TRUE(model_->mapOpen);
+}
+
+TEST_F(VictoryViewModelTest, ADefeatVideoThatPaysRetriesWithTheBonusAfterAShortDelay) {
+    auto defeatScreen = ScreenTesting::MakeScreen<Views::DefeatView, ViewModels::DefeatViewModel>("Defeat");
+    Velden::Core::UIModule* module = Velden::Core::UIModule::Instance();
+    module->viewModels.emplace_back(defeatScreen.viewModel);
+    module->InitializeModule();
+    Models::DefeatModel& defeat = *defeatScreen.viewModel->Model();
+    service_->SetIsRewardedVideoLoaded(true);
+    int closes = 0;
+    defeat.closeAction = [&closes] { ++closes; };
+    defeat.CanWatchAd = true;
+    defeat.Continue();
+    EXPECT_FALSE(defeat.Locked.Value());
+    EXPECT_EQ(service_->Count("ShowRewardedVideo:DefeatRewardVideo"), 1);
+    service_->Events().RewardedVideoClosed.Raise(true);
+    EXPECT_FALSE(defeat.CanWatchAd.Value());
+    EXPECT_FALSE(defeat.AdSuccess);
+    StepSeconds(0.1);
+    EXPECT_TRUE(defeat.AdSuccess);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(defeat.closeAction);
+    EXPECT_FALSE(Models::TopBarModel::Find()->ShowMoney.Value());
 }
 
 }  // namespace
