@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/GameFlowTestFixture.h"
 #include "sdk/analytics/OnlineServices.h"
+#include "support/SandboxFolders.h"
 
 namespace GameFlowTesting {
 namespace {
@@ -60,6 +62,28 @@ TEST_F(GameInitializerTest, AFailedOnlineServicesStartIsLoggedAndIgnored) {
     StepSeconds(5.5);
     EXPECT_TRUE(Log().ContainsFragment("no network"));
     EXPECT_TRUE(MainSceneLoaded());
+}
+
+}  // namespace
+}  // namespace GameFlowTesting
+
+namespace GameFlowTesting {
+namespace {
+
+// The shipped loading scene, from the project's own assets, leads into the shipped main scene.
+TEST(ShippedLoadingSceneTest, LeadsIntoTheMainScene) {
+    TestSupport::SandboxFolders folders("shipped-loading");
+    Engine::LogCapture capture;
+    Engine::RuntimeOptions options = folders.Options();
+    options.assetsPath = std::string(QUIVER_SOURCE_DIR) + "/assets";
+    Engine::Runtime runtime(options);
+    // The player answered the consent prompt at an earlier launch; the device is offline, so nothing leaves it.
+    Engine::PlayerPrefs::SetInt("userConsent", 1);
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Loading"));
+    runtime.StepSeconds(15.0);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "MainGame");
+    EXPECT_NE(Engine::GameObject::Find("Managers"), nullptr);
 }
 
 }  // namespace

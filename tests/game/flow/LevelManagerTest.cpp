@@ -14,6 +14,8 @@
 #include "game/flow/GameFlowTestFixture.h"
 #include "game/flow/Level.h"
 #include "game/flow/PlayerData.h"
+#include "engine/scene/SceneManager.h"
+#include "support/SandboxFolders.h"
 
 namespace GameFlowTesting {
 namespace {
@@ -165,6 +167,38 @@ TEST_F(LevelManagerTest, AMissingTemplateIsLoggedAndLeavesNoLevel) {
     EXPECT_FALSE(manager_->CurrentLevel);
     EXPECT_EQ(loadedCount_, 0);
     EXPECT_TRUE(Log().ContainsFragment("LevelPrefabs/Nowhere"));
+}
+
+// The shipped main scene and level templates, from the project's own assets.
+class ShippedLevelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::RuntimeOptions options = folders_.Options();
+        options.assetsPath = std::string(QUIVER_SOURCE_DIR) + "/assets";
+        runtime_ = std::make_unique<Engine::Runtime>(options);
+    }
+    void TearDown() override { runtime_.reset(); }
+
+    TestSupport::SandboxFolders folders_{"shipped-levels"};
+    Engine::LogCapture capture_;
+    std::unique_ptr<Engine::Runtime> runtime_;
+};
+
+TEST_F(ShippedLevelsTest, TheMainSceneStartsAndEveryListedLevelLoads) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("MainGame"));
+    runtime_->StepSeconds(2.0);
+    LevelManager* manager = LevelManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->CurrentLevel) << "the first level loads behind the fade";
+    const int count = static_cast<int>(manager->levelNameList.size() + manager->loopedLevelNameList.size());
+    ASSERT_GT(count, 0);
+    for (int index = 0; index < count; ++index) {
+        PlayerData::SetLastPlayedLevel(index);
+        manager->LoadLevel();
+        runtime_->StepFrames(1);
+        EXPECT_TRUE(manager->CurrentLevel) << "index " << index;
+    }
+    EXPECT_FALSE(capture_.ContainsFragment("no level is loaded"));
 }
 
 }  // namespace
