@@ -23,16 +23,10 @@ void EnemyController::DescribeFields(Engine::FieldTableBuilder<EnemyController>&
 }
 
 void EnemyController::Awake() {
-    EnemyManager* manager = EnemyManager::Instance();
-    if (manager != nullptr)
-        manager->Reset();
     Statics().instance = this;
-    if (manager == nullptr)
-        return;
-    manager->enemySpawnPos = &enemyPosList;
-    manager->enemyCounter = static_cast<int>(enemyPosList.size());
-    manager->currentLevel_enemyCounter = static_cast<int>(enemyPosList.size());
-    manager->EnemyCreate();
+    // Reset, the group list, both counters at the number of groups, the first group switched on.
+    if (EnemyManager* manager = EnemyManager::Instance())
+        manager->SetUpLevel(enemyPosList);
 }
 
 void EnemyController::OnDestroy() {
