@@ -42,7 +42,7 @@ std::shared_ptr<Engine::Material> SharedMaterialOf(const Engine::Handle<Engine::
 
 }  // namespace
 
-ShopModel::ShopModel() {
+ShopModel::ShopModel() : self_(std::make_shared<ShopModel*>(this)) {
     ShopManager* shop = Shop();
     ShopPageState state;
     if (shop != nullptr) {
@@ -58,9 +58,18 @@ ShopModel::ShopModel() {
 }
 
 ShopModel::~ShopModel() {
+    self_.reset();
     SelectedPage.Unsubscribe({this, &ShopModel::OnPageChanged});
     CurrentState.Unsubscribe({this, &ShopModel::OnStateChanged});
     Dravik::RewardedVideoLoaded().Unsubscribe({this, &ShopModel::OnRewardedVideoLoaded});
+}
+
+ShopModel::Action ShopModel::Guarded(void (ShopModel::*step)()) {
+    std::weak_ptr<ShopModel*> weak = self_;
+    return [weak, step] {
+        if (std::shared_ptr<ShopModel*> self = weak.lock())
+            ((*self)->*step)();
+    };
 }
 
 ViewModels::ShopViewModel* ShopModel::Screen() const {
@@ -186,8 +195,8 @@ void ShopModel::UnlockItem() {
 
 void ShopModel::UnlockItemWithAd() {
     Locked.SetValue(true);
-    Managers::GameManager::ShowRewardedVideo([this] { OnUnlockVideoWatched(); }, [this] { OnUnlockVideoFailed(); },
-                                             "ShopBuyItemWithRewardShow");
+    Managers::GameManager::ShowRewardedVideo(Guarded(&ShopModel::OnUnlockVideoWatched),
+                                             Guarded(&ShopModel::OnUnlockVideoFailed), "ShopBuyItemWithRewardShow");
     Dravik::RewardedVideoLoaded().Subscribe({this, &ShopModel::OnRewardedVideoLoaded});
 }
 
@@ -233,32 +242,37 @@ void ShopModel::OnRewardedVideoLoaded() {
 
 void ShopModel::UnlockLockItemWithAd() {
     Locked.SetValue(true);
-    Managers::GameManager::ShowRewardedVideo(
-        [this] {
-            ShopManager* shop = Shop();
-            ShopManager::EntryPtr entry = shop != nullptr ? shop->Find(CurrentState.Value().selectedItemId) : nullptr;
-            if (entry != nullptr && entry->item != nullptr) {
-                const ShopManager::Chain* chain = nullptr;
-                switch (entry->category) {
-                    case ShopItemCategory::Bow: chain = &shop->weaponLockedItemList; break;
-                    case ShopItemCategory::Armor: chain = &shop->armorLockedItemList; break;
-                    case ShopItemCategory::Arrow: chain = &shop->arrowLockedItemList; break;
-                    default: break;
-                }
-                if (chain != nullptr) {
-                    Engine::Log::Info("GET SELECT before" + entry->ToString());
-                    for (const LockShopItemwAdsModel& step : *chain) {
-                        if (step.itemId == entry->item->Id()) {
-                            Engine::Log::Info("ITEM LOCK SELECT" + step.ToString());
-                            break;
-                        }
-                    }
+    Managers::GameManager::ShowRewardedVideo(Guarded(&ShopModel::OnLockVideoWatched), Guarded(&ShopModel::ReleaseLock),
+                                             "ShopUnlockItemWithRewardShow");
+}
+
+void ShopModel::OnLockVideoWatched() {
+    ShopManager* shop = Shop();
+    ShopManager::EntryPtr entry = shop != nullptr ? shop->Find(CurrentState.Value().selectedItemId) : nullptr;
+    if (entry != nullptr && entry->item != nullptr) {
+        const ShopManager::Chain* chain = nullptr;
+        switch (entry->category) {
+            case ShopItemCategory::Bow: chain = &shop->weaponLockedItemList; break;
+            case ShopItemCategory::Armor: chain = &shop->armorLockedItemList; break;
+            case ShopItemCategory::Arrow: chain = &shop->arrowLockedItemList; break;
+            default: break;
+        }
+        if (chain != nullptr) {
+            Engine::Log::Info("GET SELECT before" + entry->ToString());
+            for (const LockShopItemwAdsModel& step : *chain) {
+                if (step.itemId == entry->item->Id()) {
+                    Engine::Log::Info("ITEM LOCK SELECT" + step.ToString());
+                    break;
                 }
             }
-            RefreshScreen();
-            Locked.SetValue(false);
-        },
-        [this] { Locked.SetValue(false); }, "ShopUnlockItemWithRewardShow");
+        }
+    }
+    RefreshScreen();
+    Locked.SetValue(false);
+}
+
+void ShopModel::ReleaseLock() {
+    Locked.SetValue(false);
 }
 
 void ShopModel::Close() {

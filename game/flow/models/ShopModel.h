@@ -79,11 +79,18 @@ private:
     void OnPageChanged(bool initialized, ShopItemCategory page);
     void OnStateChanged(bool initialized, ShopPageState state);
     void OnUnlockVideoWatched();
+    void OnLockVideoWatched();
+    void ReleaseLock();
     void OnUnlockVideoFailed();
     void OnRewardedVideoLoaded();
     void RefreshScreen();
     void SetUnlockButtonInteractable(bool state);
     ViewModels::ShopViewModel* Screen() const;
+    // Runs `step` on this model unless the model is gone by then (a video may end after its screen).
+    Action Guarded(void (ShopModel::*step)());
+
+    // Read by the video callbacks, which may outlive the model.
+    std::shared_ptr<ShopModel*> self_;
 };
 
 }  // namespace Models

@@ -190,4 +190,29 @@ TEST_F(ShopModelTest, StoreCamerasFollowTheFourSwitches) {
     EXPECT_TRUE(store_->ChestVirtualCam()->ActiveSelf());
 }
 
+TEST_F(ShopModelTest, AVideoEndingAfterTheShopIsGoneIsHarmless) {
+    OpenShop();
+    Model().SelectedPage.SetValue(ShopItemCategory::Arrow);
+    Show("arrow-fire");
+    VideoReady();
+    Model().UnlockItemWithAd();
+    Engine::DestroyImmediate(&Screen().gameObject());
+    VideoCloses(true);
+    EXPECT_EQ(Shop().Find("arrow-fire")->rewardAdCount, 0);
+}
+
+TEST_F(ShopModelTest, TheChainLookUpVideoOnlyLogsTheStep) {
+    OpenShop();
+    Model().SelectedPage.SetValue(ShopItemCategory::Bow);
+    Show("bow-a");
+    VideoReady();
+    Model().UnlockLockItemWithAd();
+    EXPECT_TRUE(Model().Locked.Value());
+    VideoCloses(true);
+    EXPECT_FALSE(Model().Locked.Value());
+    EXPECT_FALSE(Shop().IsUnlocked("bow-a"));
+    EXPECT_TRUE(Log().ContainsFragment("ITEM LOCK SELECTLockShopItemwAdsModel(itemId: bow-a; isUnlockable: True"));
+    EXPECT_EQ(service_->Count("ShowRewardedVideo:ShopUnlockItemWithRewardShow"), 1);
+}
+
 }  // namespace
