@@ -4,6 +4,7 @@
 
 #include "game/flow/PlayerData.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
+#include "tests/game/flow/models/AdScreenFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"
 
 namespace {
@@ -13,10 +14,11 @@ using ScreenTesting::AddButton;
 using ScreenTesting::AddChild;
 using ViewModels::MissionViewModel;
 
-class MissionViewModelTest : public GameFlowTesting::GameFlowTestFixture {
-protected:
-    void SetUp() override {
-        GameFlowTestFixture::SetUp();
+// Built in any fixture that has a runtime.
+struct MissionScreen {
+    ScreenTesting::Screen<Views::MissionView, MissionViewModel> screen_;
+
+    void Build() {
         screen_ = ScreenTesting::MakeScreen<Views::MissionView, MissionViewModel>("Missions");
         Views::MissionView& view = *screen_.view;
         Engine::GameObject& content = *screen_.content;
@@ -43,14 +45,30 @@ protected:
         ScreenTesting::MakeModule({screen_.viewModel});
     }
 
+    Views::MissionView& View() { return *screen_.view; }
+};
+
+class MissionViewModelTest : public GameFlowTesting::GameFlowTestFixture, public MissionScreen {
+protected:
+    void SetUp() override {
+        GameFlowTestFixture::SetUp();
+        Build();
+    }
+
     void Open() {
         screen_.viewModel->Open();
         StepSeconds(0.2);
     }
+};
 
-    Views::MissionView& View() { return *screen_.view; }
-
-    ScreenTesting::Screen<Views::MissionView, MissionViewModel> screen_;
+class MissionRewardedClaimTest : public ScreenTesting::AdScreenFixture, public MissionScreen {
+protected:
+    void SetUp() override {
+        AdScreenFixture::SetUp();
+        Build();
+        screen_.viewModel->Open();
+        StepSeconds(0.2);
+    }
 };
 
 TEST_F(MissionViewModelTest, CoinLabelsOfTheLadders) {
@@ -115,6 +133,38 @@ TEST_F(MissionViewModelTest, ReopeningDoesNotPileUpButtonListeners) {
     Open();
     EXPECT_EQ(View().DeadButton()->onClick.ListenerCount(), 1);
     EXPECT_EQ(View().CloseButton()->onClick.ListenerCount(), 1);
+}
+
+TEST_F(MissionRewardedClaimTest, AWatchedVideoPaysTheStepTwiceAndMovesOneStep) {
+    PlayerData::SetArrowDeadCount(12);
+    screen_.viewModel->GetScrollSelection();
+    LoadVideo();
+    View().AdDeadButton()->Press();
+    EXPECT_EQ(service_->Count("ShowRewardedVideo:Mission-Holdrake-Dead Reward"), 1);
+    EXPECT_EQ(Coins(), 0);
+    EndVideo(true);
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(PlayerData::ArrowDeadRewardCount(), 1);
+    EXPECT_EQ(PlayerData::ArrowDeadCount(), 2);
+    EXPECT_EQ(PlayerData::ArrowDeadMax(), 10);
+}
+
+TEST_F(MissionRewardedClaimTest, AnAbortedVideoPaysNothing) {
+    PlayerData::SetArrowExplosionShotCount(3);
+    screen_.viewModel->GetScrollSelection();
+    LoadVideo();
+    View().AdxplosionButton()->Press();
+    EndVideo(false);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(PlayerData::ArrowExplosionRewardCount(), 0);
+}
+
+TEST_F(MissionRewardedClaimTest, APlainClaimPaysTheStepOnce) {
+    PlayerData::SetArrowHeadShotCount(5);
+    screen_.viewModel->GetScrollSelection();
+    View().HeadShotButton()->Press();
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(PlayerData::ArrowHeadShotCountMax(), 10);
 }
 
 }  // namespace

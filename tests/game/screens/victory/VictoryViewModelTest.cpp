@@ -10,28 +10,20 @@
 #include "game/flow/models/TopBarModel.h"
 #include "game/screens/defeat/DefeatViewModel.h"
 #include "game/screens/topbar/TopBarViewModel.h"
-#include "modules/ads/DravikTestFixture.h"
+#include "tests/game/flow/models/AdScreenFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"
 
 namespace {
 
-using CorvaneGames::DravikModule::Testing::ScriptedMediationService;
 using ScreenTesting::AddButton;
 using ScreenTesting::AddChild;
 using ScreenTesting::Child;
 
 // The victory popup in a launch whose ad module is ready, with the coin item in the inventory.
-class VictoryViewModelTest : public CorvaneGames::DravikModule::Testing::DravikTestFixture {
+class VictoryViewModelTest : public ScreenTesting::AdScreenFixture {
 protected:
     void SetUp() override {
-        DravikTestFixture::SetUp();
-        WriteAsset("Items/PlayerCoin", R"({"type": "Item", "fields": {"id": "vq-Player-Coin", "title": "Coin",
-                   "consumable": true, "maxQuantity": 0}})");
-        WriteAsset("Config/FendrelConfig", R"({"type": "FendrelConfig", "fields": {"Enabled": true,
-                   "LogFlags": "Error", "AutoSave": true, "itemDatabase": [
-                   {"key": "noads", "value": "Items/NoAds"}, {"key": "vq-Player-Coin", "value": "Items/PlayerCoin"}]}})");
-        service_ = &LaunchReady();
-
+        AdScreenFixture::SetUp();
         victory_ = ScreenTesting::MakeScreen<Views::VictoryView, ViewModels::VictoryViewModel>("Victory");
         Views::VictoryView& view = *victory_.view;
         Engine::GameObject& content = *victory_.content;
@@ -54,7 +46,6 @@ protected:
 
         topBar_ = ScreenTesting::MakeScreen<Views::TopBarView, ViewModels::TopBarViewModel>("TopBar");
         ScreenTesting::MakeModule({topBar_.viewModel, victory_.viewModel});
-        Engine::GameObject::Create("Inventory")->AddComponent<Managers::InventoryManager>();
         lootBoxes_ = Engine::GameObject::Create("LootBoxes")->AddComponent<Managers::LootBoxManager>();
         model_ = victory_.viewModel->Model();
     }
@@ -70,10 +61,8 @@ protected:
         StepFrames(1);
     }
 
-    int Coins() { return Managers::InventoryManager::Instance()->GetCoin(); }
     Views::VictoryView& View() { return *victory_.view; }
 
-    ScriptedMediationService* service_ = nullptr;
     ScreenTesting::Screen<Views::VictoryView, ViewModels::VictoryViewModel> victory_;
     ScreenTesting::Screen<Views::TopBarView, ViewModels::TopBarViewModel> topBar_;
     Managers::LootBoxManager* lootBoxes_ = nullptr;
