@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -115,9 +116,15 @@ TEST_F(SessionTest, TheJournalFileListsTheStandInsCalls) {
         session.Run();
     }
     std::ifstream journal(options.journalPath);
-    std::string first;
-    ASSERT_TRUE(std::getline(journal, first));
-    EXPECT_NE(first.find("\"source\":\"OnlineServices\""), std::string::npos) << first;
+    std::set<std::string> sources;
+    for (std::string line; std::getline(journal, line);) {
+        const size_t at = line.find("\"source\":\"");
+        ASSERT_NE(at, std::string::npos) << line;
+        const size_t begin = at + 10;
+        sources.insert(line.substr(begin, line.find('"', begin) - begin));
+    }
+    EXPECT_TRUE(sources.count("OnlineServices")) << "the bot starts the engine's online services";
+    EXPECT_TRUE(sources.count("Firebase")) << "the Firebase bridge starts after the first scene";
 }
 
 TEST_F(SessionTest, StartSceneComesFromTheProjectSettings) {
