@@ -6,6 +6,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/flow/PlayerData.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
+#include "tests/game/flow/models/AdScreenFixture.h"
+#include "game/flow/models/TopBarModel.h"
+#include "game/screens/topbar/TopBarViewModel.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"
 
 namespace {
@@ -115,6 +118,33 @@ TEST_F(DailyRewardViewModelTest, ADayLaterPastDaysAreGreyAndATakenDayIsLocked) {
     EXPECT_FALSE(View().TakeRewardButton()->interactable());
     EXPECT_TRUE(Slot(2).OkImage()->gameObject().ActiveSelf());
     EXPECT_EQ(Icon(2).color(), kGrey);
+}
+
+class DailyRewardCoinGiftTest : public ScreenTesting::AdScreenFixture {};
+
+TEST_F(DailyRewardCoinGiftTest, TakingACoinGiftPaysItAndShowsTheNewBalance) {
+    auto topBar = ScreenTesting::MakeScreen<Views::TopBarView, ViewModels::TopBarViewModel>("TopBar");
+    auto daily = ScreenTesting::MakeScreen<Views::DailyRewardView, ViewModels::DailyRewardViewModel>("Daily");
+    auto* slot = ScreenTesting::AddChild<Models::DailyRewardItemModel>(*daily.content, "Day1");
+    auto data = std::make_shared<Models::DailyRewardItemData>();
+    data->coinReward = 250;
+    slot->dailyRewardItemData = data;
+    daily.view->dailyRewardItemsDataList.emplace_back(slot);
+    daily.view->takeRewardButton = Engine::Handle<Engine::UI::Button>(ScreenTesting::AddButton(*daily.content, "Take"));
+    ScreenTesting::MakeModule({topBar.viewModel, daily.viewModel});
+    topBar.viewModel->Model()->ShowMoney = false;
+    daily.viewModel->AdjustDailyRewards();
+    daily.viewModel->Open();
+    StepSeconds(0.2);
+
+    daily.view->TakeRewardButton()->Press();
+    EXPECT_EQ(Coins(), 250);
+    EXPECT_EQ(topBar.viewModel->Model()->Money.Value(), 250);
+    EXPECT_TRUE(topBar.viewModel->Model()->ShowMoney.Value());
+    EXPECT_TRUE(PlayerData::IsTodayRewardTaken());
+
+    daily.view->TakeRewardButton()->Press();
+    EXPECT_EQ(Coins(), 250);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/flow/economy/LootBoxData.h"
 #include "game/screens/topbar/TopBarViewModel.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
+#include "tests/game/flow/models/AdScreenFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"
 
 namespace {
@@ -142,6 +143,62 @@ TEST_F(LootBoxViewModelTest, WithoutABoxNothingOpens) {
     LootBoxModel::LootBox(0.0f, 1.0f, nullptr);
     EXPECT_FALSE(model_->lootboxValid);
     EXPECT_FALSE(View().IsActive());
+}
+
+// A box that counts its video claims.
+class CountingLootBox : public Models::LootBoxData {
+    ENGINE_ASSET(CountingLootBox)
+
+public:
+    int adClaims = 0;
+    void Collect() override {}
+    void CollectWithAd() override { ++adClaims; }
+};
+
+class LootBoxClaimTest : public ScreenTesting::AdScreenFixture {
+protected:
+    void SetUp() override {
+        AdScreenFixture::SetUp();
+        screen_ = ScreenTesting::MakeScreen<Views::LootBoxView, LootBoxViewModel>("LootBox");
+        ScreenTesting::MakeModule({screen_.viewModel});
+        model_ = screen_.viewModel->Model();
+        box_ = std::make_shared<CountingLootBox>();
+        box_->adRewardId = "vq-Bow-Gold";
+        LootBoxModel::LootBox(0.5f, 1.0f, box_);
+        StepSeconds(0.2);
+    }
+
+    ScreenTesting::Screen<Views::LootBoxView, LootBoxViewModel> screen_;
+    LootBoxModel* model_ = nullptr;
+    std::shared_ptr<CountingLootBox> box_;
+};
+
+TEST_F(LootBoxClaimTest, AWatchedVideoClaimsTheRewardAndGoesOn) {
+    LoadVideo();
+    model_->CanWatchAd = true;
+    model_->ClaimWithAd();
+    EXPECT_TRUE(model_->Locked.Value());
+    EXPECT_EQ(service_->Count("ShowRewardedVideo:LootBoxRewardShow"), 1);
+    EndVideo(true);
+    EXPECT_EQ(box_->adClaims, 1);
+    EXPECT_FALSE(model_->lootboxValid);
+}
+
+TEST_F(LootBoxClaimTest, AVideoThatEndsAfterContinuePaysNothing) {
+    LoadVideo();
+    model_->ClaimWithAd();
+    model_->Continue();
+    EndVideo(true);
+    EXPECT_EQ(box_->adClaims, 0);
+}
+
+TEST_F(LootBoxClaimTest, AnAbortedVideoUnlocksThePopup) {
+    LoadVideo();
+    model_->ClaimWithAd();
+    EndVideo(false);
+    EXPECT_FALSE(model_->Locked.Value());
+    EXPECT_TRUE(model_->lootboxValid);
+    EXPECT_EQ(box_->adClaims, 0);
 }
 
 }  // namespace
