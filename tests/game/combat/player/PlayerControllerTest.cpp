@@ -8,6 +8,7 @@
 #include "engine/spline/SplinePath.h"
 #include "game/combat/player/Cover.h"
 #include "game/combat/player/WPController.h"
+#include "game/flow/GameManager.h"
 #include "tests/game/combat/player/PlayerCombatFixture.h"
 
 namespace {
@@ -178,6 +179,33 @@ TEST_F(PlayerControllerTest, SmoothLookAtTurnsAboutTheVerticalAxisOnly) {
     EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
     EXPECT_NEAR(forward.y, 0.0f, 1e-4f);
     EXPECT_NEAR(forward.z, 0.0f, 1e-4f);
+}
+
+TEST_F(PlayerControllerTest, WhileTheStartMenuIsPendingTheFirstWaypointStopsTheRigFacingForward) {
+    auto* game = Engine::GameObject::Create("GameManager")->AddComponent<Managers::GameManager>();
+    game->SetEnabled(false);  // its start-up is not part of this test
+    game->firstSession = true;
+    rigRoot_->transform().SetEulerAngles(glm::vec3(0.0f, 90.0f, 0.0f));
+    BuildPath();
+    covers_[0]->Speed = 1.0f;  // the next stop is 5 s away
+    waypoints_->ManageWaypoint();
+    StepFrames(1);
+    EXPECT_FALSE(follower_->IsMoving());
+    EXPECT_EQ(animation_->triggerState, "Stop");
+    const glm::vec3 forward = rigRoot_->transform().forward();
+    EXPECT_NEAR(forward.z, 1.0f, 1e-4f);
+
+    // The start menu's orbit is up; its play button: "Walk", the first session over, the walk from the start.
+    director_->StartCamEffect();
+    EXPECT_TRUE(CameraFollow::IsOn(director_->StartMenuCamera.Get()));
+    game->firstSession = false;
+    rig_->firstSessionTime = 2.0f;
+    animation_->AnyStateAnimControl("Walk", "Walk", false);
+    follower_->Restart();
+    StepSeconds(1.9);
+    EXPECT_FALSE(director_->TpsActive());
+    StepSeconds(0.2);
+    EXPECT_TRUE(director_->TpsActive());
 }
 
 }  // namespace
