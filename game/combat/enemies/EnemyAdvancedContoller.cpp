@@ -8,6 +8,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/rigging/AimConstraint.h"
+#include "engine/rigging/RigBuilder.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/FrameworkScope.h"
@@ -169,13 +171,19 @@ Engine::Routine EnemyAdvancedContoller::SetTargetWithDelay() {
 }
 
 void EnemyAdvancedContoller::RigReCreate() {
-    // The aim constraints of this headless engine are the animator's look-at: re-enabling the state machine
-    // rebuilds the pose towards the new target.
-    if (Engine::Animator* machine = animator.Get()) {
-        machine->SetEnabled(false);
-        machine->Rebind();
-        machine->SetEnabled(true);
+    const std::vector<Engine::AimConstraint*> constraints = gameObject().GetComponentsInChildren<Engine::AimConstraint>(true);
+    if (constraints.empty()) return;
+    Engine::Transform* target = Target ? &Target->transform() : nullptr;
+    for (Engine::AimConstraint* constraint : constraints) {
+        if (constraint->sources.empty())
+            constraint->sources.emplace_back(target);
+        else
+            constraint->sources[0] = Engine::Handle<Engine::Transform>(target);
     }
+    Engine::Animator* machine = animator.Get();
+    if (machine != nullptr) machine->SetEnabled(false);
+    if (auto* rig = gameObject().GetComponentInChildren<Engine::RigBuilder>(true)) rig->Build();
+    if (machine != nullptr) machine->SetEnabled(true);
 }
 
 Engine::Routine EnemyAdvancedContoller::OnFire() {

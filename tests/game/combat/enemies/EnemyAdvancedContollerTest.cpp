@@ -4,7 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/effects/ParticleSystem.h"
+#include "engine/rigging/AimConstraint.h"
+#include "engine/rigging/RigBuilder.h"
 #include "game/combat/arrow/CombatTestFixture.h"
+#include "game/flow/ObjectPool.h"
 
 namespace CombatTesting {
 namespace {
@@ -129,6 +133,34 @@ TEST_F(EnemyAdvancedContollerTest, ReloadEventsGateTheShot) {
     EXPECT_TRUE(enemy.controller->reloadBool);
     enemy.controller->ShootTarget({0, 1, 10}, {0, 0, -1});
     EXPECT_EQ(enemy.controller->_enemyState, EnemyStates::OnFire);
+}
+
+}  // namespace
+}  // namespace CombatTesting
+
+namespace CombatTesting {
+namespace {
+
+TEST_F(EnemyAdvancedContollerTest, TheWokenEnemyAimsItsRigAtThePlayerAndFlashesAtItsShotRate) {
+    Enemy enemy = MakeEnemy({0, 0, 10});
+    EnemyManager::Instance()->enemyList.emplace_back(enemy.root);
+    enemy.root->AddComponent<Engine::RigBuilder>();
+    Engine::GameObject* spine = Engine::GameObject::Create("Spine", &enemy.root->transform());
+    auto* aim = spine->AddComponent<Engine::AimConstraint>();
+    Engine::GameObject* muzzle = Engine::GameObject::Create("Muzzle", &enemy.root->transform());
+    Engine::GameObject* flashObject = Engine::GameObject::Create("Flash", &muzzle->transform());
+    auto* flash = flashObject->AddComponent<Engine::ParticleSystem>();
+    enemy.controller->oneShotMuzzleFX = Engine::Handle<Engine::ParticleSystem>(flash);
+    enemy.controller->MuzzlePoint = Engine::Handle<Engine::Transform>(&muzzle->transform());
+    StepFrames(1);
+    enemy.controller->OnShoot();
+    StepSeconds(0.6);
+    EXPECT_EQ(aim->BoundSource(), &player_->transform());
+    EXPECT_EQ(Utilities::ObjectPool::Instance()->CopyCount(flashObject), 0u);
+    StepSeconds(0.6);  // more than 1 s since the wake-up: the first flash
+    EXPECT_EQ(Utilities::ObjectPool::Instance()->CopyCount(flashObject), 1u);
+    StepSeconds(3.0);  // later flashes reuse the returned copy
+    EXPECT_EQ(Utilities::ObjectPool::Instance()->CopyCount(flashObject), 1u);
 }
 
 }  // namespace
