@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/VirtualClock.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/PlayerData.h"
@@ -145,6 +146,23 @@ TEST_F(DailyRewardCoinGiftTest, TakingACoinGiftPaysItAndShowsTheNewBalance) {
 
     daily.view->TakeRewardButton()->Press();
     EXPECT_EQ(Coins(), 250);
+}
+
+TEST_F(DailyRewardCoinGiftTest, AnItemGiftThatCannotBeGrantedIsLoggedAndStillCountsAsTaken) {
+    auto daily = ScreenTesting::MakeScreen<Views::DailyRewardView, ViewModels::DailyRewardViewModel>("Daily");
+    auto* slot = ScreenTesting::AddChild<Models::DailyRewardItemModel>(*daily.content, "Day1");
+    slot->okImage = Engine::Handle<Engine::UI::Image>(ScreenTesting::AddChild<Engine::UI::Image>(*daily.content, "Ok"));
+    auto data = std::make_shared<Models::DailyRewardItemData>();
+    WriteAsset("Items/GoldBow", R"({"type": "WeaponItem", "fields": {"id": "vq-Bow-Gold", "title": "Gold Bow"}})");
+    data->rewardedItem = Engine::Resources::Load<Models::ItemData>("Items/GoldBow");
+    ASSERT_NE(data->rewardedItem, nullptr);
+    slot->dailyRewardItemData = data;
+    daily.view->dailyRewardItemsDataList.emplace_back(slot);
+    ScreenTesting::MakeModule({daily.viewModel});
+    daily.viewModel->TakeRewardButtonClick(slot);
+    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error, "no shop manager : NullDailyItem"));
+    EXPECT_TRUE(PlayerData::IsTodayRewardTaken());
+    EXPECT_TRUE(slot->OkImage()->gameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Rigidbody.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/models/TopBarModel.h"
+#include "game/screens/topbar/TopBarViewModel.h"
 #include "game/screens/settings/MapSettingsViewModel.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"
@@ -107,6 +110,25 @@ TEST_F(SettingsViewModelTest, ClosingTheMapSettingsDoesNotRunItsCloseAction) {
     map_.view->CloseButton()->Press();
     StepSeconds(0.2);
     EXPECT_FALSE(ran);
+}
+
+TEST_F(SettingsViewModelTest, RestartStopsTheArrowInFlightAndClosesThePopup) {
+    Engine::GameObject* arrow = Engine::GameObject::Create("Arrow");
+    arrow->SetTag("As_Arrow");
+    auto* body = arrow->AddComponent<Engine::Rigidbody>();
+    ASSERT_FALSE(body->isKinematic());
+    OpenSettings();
+    settings_.view->RestartButton()->Press();
+    StepSeconds(0.2);
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_FALSE(settings_.view->IsActive());
+}
+
+TEST_F(SettingsViewModelTest, TheTopBarsSettingsButtonOpensThePopup) {
+    Models::TopBarModel topBar;
+    topBar.OpenSettingsPopup();
+    StepSeconds(0.2);
+    EXPECT_TRUE(settings_.view->IsActive());
 }
 
 }  // namespace
