@@ -6,6 +6,9 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/combat/arrow/CombatTestFixture.h"
+#include "game/combat/arrow/AsEnvironment.h"
+#include "game/combat/arrow/AsHoldrakeKit.h"
+#include "game/combat/arrow/AsHoldrakeManager.h"
 #include "game/combat/hits/Hit_Normal.h"
 #include "game/flow/PlayerData.h"
 
@@ -192,6 +195,76 @@ TEST_F(AsBulletTest, ALaunchWithoutAHitClearsTheStoredHitFlagAndBecomesTheCurren
     EXPECT_NEAR(arrow->initialVelocity.z, 100.0f, 1e-3f);
     // Re-parented under the level, so it goes with it.
     EXPECT_EQ(arrow->transform().parent(), &level_->transform());
+}
+
+}  // namespace
+}  // namespace CombatTesting
+
+namespace CombatTesting {
+namespace {
+
+class AsBulletPredictionTest : public CombatTestFixture {
+protected:
+    Engine::GameObject* TallZone(const char* name, float z) {
+        Engine::GameObject* zone = Engine::GameObject::Create(name);
+        zone->transform().SetPosition({0, 0, z});
+        zone->AddComponent<Engine::BoxCollider>()->SetSize(glm::vec3(2.0f, 6.0f, 0.2f));
+        zone->AddComponent<Hit_Normal>();
+        return zone;
+    }
+
+    AsBullet* GravityArrow() {
+        Engine::GameObject* object = Engine::GameObject::Create("Arrow", nullptr, false);
+        object->AddComponent<Engine::Rigidbody>();  // uses gravity
+        AsBullet* arrow = object->AddComponent<AsBullet>();
+        arrow->MuzzleVelocity = 100.0f;
+        object->SetActive(true);
+        return arrow;
+    }
+};
+
+TEST_F(AsBulletPredictionTest, WithoutAnActionCameraTheLockStandsOnTheLastZoneAlongThePath) {
+    TallZone("Near", 25);
+    Engine::GameObject* far = TallZone("Far", 35);
+    AsBullet* arrow = GravityArrow();
+    StepFrames(1);
+    EXPECT_EQ(arrow->targetLocked.Get(), far);
+}
+
+TEST_F(AsBulletPredictionTest, WithAnActionCameraThePredictionStopsAtTheFirstZoneAndReportsIt) {
+    Engine::GameObject* near = TallZone("Near", 25);
+    TallZone("Far", 35);
+    Engine::GameObject* camera = Engine::GameObject::Create("ActionCamera");
+    Engine::Behaviour* cameraComponent = camera->AddComponent<AsEnvironment>();
+    Engine::Behaviour* preset = Engine::GameObject::Create("Preset")->AddComponent<AsEnvironment>();
+    AsHoldrakeKit::SetActionCamObject(cameraComponent);
+    std::vector<Engine::GameObject*> shots;
+    std::vector<std::pair<CombatHooks::PresetReport, Engine::GameObject*>> reports;
+    CombatHooks& hooks = CombatHooks::Get();
+    hooks.actionCamGetPreset = [preset] { return preset; };
+    hooks.presetShoot = [&shots](Engine::Behaviour*, Engine::GameObject* arrow) { shots.push_back(arrow); };
+    hooks.presetReport = [&reports](Engine::Behaviour*, CombatHooks::PresetReport report, float, AsBullet*,
+                                    AsBulletHiter* zone, glm::vec3) { reports.emplace_back(report, &zone->gameObject()); };
+    AsBullet* arrow = GravityArrow();
+    EXPECT_EQ(shots, std::vector<Engine::GameObject*>{&arrow->gameObject()});
+    StepFrames(1);
+    EXPECT_EQ(arrow->targetLocked.Get(), near);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports[0].first, CombatHooks::PresetReport::FirstDetected);
+    EXPECT_EQ(reports[0].second, near);
+    StepSeconds(0.5);
+    // The sweep's hit on the locked zone is reported too, and the arrow sticks there.
+    EXPECT_EQ(reports.back().first, CombatHooks::PresetReport::TargetHited);
+    EXPECT_EQ(arrow->transform().parent(), &near->transform());
+}
+
+TEST_F(AsBulletPredictionTest, TheEnvironmentsWindReachesTheArrow) {
+    Engine::GameObject* scene = Engine::GameObject::Create("Kit", nullptr, false);
+    scene->AddComponent<AsEnvironment>()->WindSpeed = {1, 0, 0};
+    scene->AddComponent<AsHoldrakeManager>();
+    scene->SetActive(true);
+    AsBullet* arrow = GravityArrow();
+    EXPECT_EQ(arrow->WindSpeed, glm::vec3(1, 0, 0));
 }
 
 }  // namespace
