@@ -66,8 +66,8 @@ void GameInitializer::Start() {
 void GameInitializer::Initialize() {
     using CorvaneGames::DataUsageConsent::DataUsageConsentManager;
     DataUsageConsentManager& consent = DataUsageConsentManager::Instance();
-    consent.WhenReady(Waiter(this, &GameInitializer::OnConsentAnswered));
     consent.Initialize();
+    consent.WhenReady(Waiter(this, &GameInitializer::OnConsentAnswered));
 }
 
 void GameInitializer::OnConsentAnswered(InitializationResult /*result*/) {
@@ -83,13 +83,13 @@ void GameInitializer::OnConsentAnswered(InitializationResult /*result*/) {
         fendrel.Initialize();
 
     auto& dravik = CorvaneGames::DravikModule::Dravik::Instance();
-    dravik.WhenReady(Waiter(this, &GameInitializer::OnAdsAnswered));
     try {
         dravik.Initialize();
     } catch (const std::exception& exception) {
-        // The failed start has been reported to the waiters already; the game goes on.
+        // The module has recorded its failed start before throwing; the game goes on.
         Engine::Log::Error(std::string("GameInitializer: the ad module did not start: ") + exception.what());
     }
+    dravik.WhenReady(Waiter(this, &GameInitializer::OnAdsAnswered));
 }
 
 void GameInitializer::OnAdsAnswered(InitializationResult /*result*/) {

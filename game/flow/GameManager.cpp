@@ -80,6 +80,13 @@ void SendAdjustLevelEvent(int levelNumber, std::string_view type) {
 
 using Velden::Core::UIModule;
 
+// The scene's game manager, never a new one.
+GameManager* SceneGame() {
+    if (GameManager* game = GameManager::ExistingInstance())
+        return game;
+    return Engine::FindObjectOfType<GameManager>();
+}
+
 Models::VictoryModel* Victory() {
     auto* viewModel = UIModule::Get<ViewModels::VictoryViewModel>();
     return viewModel != nullptr ? viewModel->Model() : nullptr;
@@ -129,7 +136,7 @@ void GameManager::InitializeGame() {
         tutorial->Initialize();
 
     Models::VictoryModel::LootBoxHandOver() = [](const LootBoxProgress& progress) {
-        if (GameManager* manager = GameManager::ExistingInstance())
+        if (GameManager* manager = SceneGame())
             manager->CheckAndShowLootBoxPopup<ViewModels::VictoryViewModel>(progress);
     };
     if (!subscribed_) {
@@ -469,7 +476,7 @@ void GameManager::RetryGame() {
             defeat->CloseImmediate();
 
         SendAdjustLevelEvent(PlayerData::LastPlayedLevel() + 1, "restart");
-        if (GameManager* manager = GameManager::ExistingInstance())
+        if (GameManager* manager = SceneGame())
             manager->CustomSetEvents("RESTART");
 
         PlayerRigLinks::RewindPath();
@@ -566,7 +573,7 @@ void GameManager::DebugSetLevel() {
 }
 
 void GameManager::DoDelayed(float delaySec, Action action) {
-    if (GameManager* manager = ExistingInstance()) {
+    if (GameManager* manager = SceneGame()) {
         if (manager->gameObject().ActiveInHierarchy()) {
             manager->StartCoroutine(WaitUtils::RealtimeDelayedCall(delaySec, std::move(action)));
             return;

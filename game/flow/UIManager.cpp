@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
+#include "game/flow/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/VibrationManager.h"
@@ -85,6 +86,13 @@ void MuteContentAudio(Engine::GameObject* contentRoot) {
         source->mute = !PlayerData::SoundEnabled();
 }
 
+// The scene's game manager, never a new one (a screen test without one must not start a game).
+GameManager* Game() {
+    if (GameManager* game = GameManager::ExistingInstance())
+        return game;
+    return Engine::FindObjectOfType<GameManager>();
+}
+
 void RunBoth(const UIManager::Action& startAction, const UIManager::Action& completeAction) {
     if (startAction)
         startAction();
@@ -104,6 +112,11 @@ void UIManager::DescribeFields(Engine::FieldTableBuilder<UIManager>& t) {
 }
 
 void UIManager::Awake() {
+    // The music fade asks whether a popup is open.
+    AudioManager::SetAnyPopupActiveQuery([] {
+        UIManager* ui = UIManager::ExistingInstance();
+        return ui != nullptr && ui->AnyPopupActive();
+    });
     ViewModelBase::Activated().Subscribe({this, &UIManager::OnViewModelActivated});
     ViewModelBase::Deactivated().Subscribe({this, &UIManager::OnViewModelDeactivated});
 }
@@ -161,7 +174,7 @@ void UIManager::OnViewModelActivated(ViewModelBase* viewModel) {
         }
     }
     if (!activePopups.empty()) {
-        if (GameManager* game = GameManager::Instance())
+        if (GameManager* game = Game())
             game->Paused.SetValue(true);
     }
 }
@@ -172,7 +185,7 @@ void UIManager::OnViewModelDeactivated(ViewModelBase* viewModel) {
     const std::type_index type(typeid(*viewModel));
     activePopups.erase(std::remove(activePopups.begin(), activePopups.end(), type), activePopups.end());
     if (activePopups.empty()) {
-        if (GameManager* game = GameManager::Instance())
+        if (GameManager* game = Game())
             game->Paused.SetValue(false);
     }
 }
@@ -189,7 +202,6 @@ void UIManager::FadeIn(Action startAction, Action completeAction, float duration
         return;
     }
     cover->gameObject().SetActive(true);
-    Engine::Tweens::Kill(cover);
     Engine::TweenHandle tween = Engine::Tweens::FadeTo(*cover, 1.0f, durationSec);
     tween.SetDelay(delaySec).SetUpdate(true);
     if (startAction)
@@ -209,7 +221,6 @@ void UIManager::FadeOut(Action startAction, Action completeAction, float duratio
         RunBoth(startAction, completeAction);
         return;
     }
-    Engine::Tweens::Kill(cover);
     Engine::TweenHandle tween = Engine::Tweens::FadeTo(*cover, 0.0f, durationSec);
     tween.SetDelay(delaySec).SetUpdate(true);
     if (startAction)
