@@ -34,6 +34,9 @@ namespace CorvaneGames::DravikModule {
 // time (UTC, kept in the store "Dravik"). The no-ads item stops banner, interstitial and app-open loads and
 // shows, never the rewarded video.
 //
+// Each paid impression, successful load and recorded failure is reported to analytics and attribution
+// (DravikUtility), after the facade's own event for it.
+//
 // Every member is class-wide and runs on the main thread, except the tester-device answer, which may come
 // on another thread: it sets an atomic flag there and hands its log line to MainThreadDispatcher.
 class Dravik : public Pellmark::Module<Dravik, DravikConfig, DravikDebugger> {
