@@ -13,6 +13,12 @@
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/LootBoxManager.h"
 #include "game/flow/economy/ShopManager.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "game/flow/economy/StoreScene.h"
+#include "game/flow/models/ScreenTestSupport.h"
+#include "game/flow/models/ShopModel.h"
+#include "game/screens/shop/ShopViewModel.h"
 #include "support/SandboxFolders.h"
 
 namespace {
@@ -76,6 +82,39 @@ TEST_F(ShopCatalogueTest, ShippedLootBoxesRiseAndRewardShopEntries) {
         previous = box->rewardedAt;
         EXPECT_NE(shop.Find(box->rewardId), nullptr) << box->rewardId;
         EXPECT_NE(shop.Find(box->adRewardId), nullptr) << box->adRewardId;
+    }
+}
+
+TEST_F(ShopCatalogueTest, ShippedShopScreenAndStoreSetShowTheCatalogue) {
+    Managers::InventoryManager::Instance()->OldCoinsToFendrel();
+    Managers::ShopManager::Instance()->Initialize();
+    Engine::GameObject* store = Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>("Shop/StoreScene"));
+    Engine::GameObject* screen = Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>("Shop/ShopScreen"));
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(screen, nullptr);
+    auto* viewModel = screen->GetComponent<ViewModels::ShopViewModel>();
+    ASSERT_NE(viewModel, nullptr);
+    ScreenTesting::MakeModule({viewModel});
+    runtime_->StepFrames(2);
+
+    viewModel->Model()->Initialize();
+    viewModel->Open();
+    runtime_->StepSeconds(0.5);
+    EXPECT_EQ(viewModel->elements.size(), 10u) << "the armour page";
+    EXPECT_EQ(viewModel->View()->ItemNameNewText()->text(), "Default Armor");
+    EXPECT_TRUE(viewModel->View()->ArmorCategoryButton()->selected);
+
+    viewModel->OnCategorySelected(Models::ShopItemCategory::Arrow);
+    runtime_->StepSeconds(0.5);
+    EXPECT_EQ(viewModel->elements.size(), 5u);
+    EXPECT_EQ(viewModel->View()->ScrollSnap()->PageCount(), 5);
+    auto* storeScene = store->GetComponent<Managers::StoreScene>();
+    EXPECT_TRUE(storeScene->ArrowHolderVirtualCam()->ActiveSelf());
+    EXPECT_TRUE(storeScene->defarrow->ActiveSelf());
+    // The game's texts come with the main scene's localization manager, which this test has not.
+    for (const auto& line : capture_.Texts(Engine::LogLevel::Error)) {
+        if (line.rfind("LocalizationManager:", 0) != 0)
+            ADD_FAILURE() << line;
     }
 }
 
