@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/animation/Animation.h"
 #include "game/flow/PlayerData.h"
 #include "tests/game/combat/player/PlayerCombatFixture.h"
 
@@ -185,6 +186,62 @@ TEST_F(GunTest, SlowMotionStretchesTheCooldownAndHoldsTheBowPitchAtHalf) {
     StepSeconds(1.0);
     EXPECT_EQ(bow_->gunState, 0);
     EXPECT_FLOAT_EQ(bow_->audiosource->pitch, 1.0f);
+}
+
+// The base bow cycle on legacy clips (a bow without a state machine).
+class GunLegacyCycleTest : public GameFlowTesting::GameFlowTestFixture {
+protected:
+    void SetUp() override {
+        GameFlowTestFixture::SetUp();
+        Engine::GameObject* object = Engine::GameObject::Create("OldBow", nullptr, false);
+        clips_ = object->AddComponent<Engine::Animation>();
+        clips_->AddClip("Idle", 1.0f, true);
+        clips_->AddClip("Shoot", 0.2f);
+        clips_->AddClip("Bolt", 0.3f);
+        clips_->AddClip("Reload", 1.0f);
+        bow_ = object->AddComponent<Gun>();
+        bow_->Bullets = PlayerCombatTesting::ArrowTemplate();
+        object->SetActive(true);
+        StepSeconds(0.5);
+    }
+
+    Engine::Animation* clips_ = nullptr;
+    Gun* bow_ = nullptr;
+};
+
+TEST_F(GunLegacyCycleTest, AReleasePlaysShootThenTheCooldownNocksWithTheBoltClip) {
+    bow_->Clip = 3;
+    bow_->Shoot();
+    EXPECT_TRUE(clips_->IsPlaying("Shoot"));
+    EXPECT_EQ(bow_->gunState, 1);
+    StepSeconds(0.9);
+    // Nocked at once: the arrow is ready while the bolt clip plays.
+    EXPECT_EQ(bow_->Clip, 2);
+    EXPECT_EQ(bow_->AmmoIn, 1);
+    EXPECT_EQ(bow_->gunState, 0);
+    EXPECT_EQ(clips_->clip, "Bolt");
+}
+
+TEST_F(GunLegacyCycleTest, AnEmptyClipReloadsWithTheReloadClip) {
+    bow_->ClipSize = 4;
+    bow_->Clip = 0;
+    bow_->AmmoIn = 0;
+    StepFrames(2);
+    EXPECT_EQ(bow_->gunState, 4);
+    EXPECT_TRUE(clips_->IsPlaying("Reload"));
+    StepSeconds(1.0);
+    EXPECT_EQ(bow_->Clip, 3);  // refilled, then the next arrow nocked
+    EXPECT_EQ(bow_->AmmoIn, 1);
+}
+
+TEST_F(GunLegacyCycleTest, WithoutItsClipsTheBaseCycleDoesNothing) {
+    Engine::GameObject* object = Engine::GameObject::Create("Bare");
+    Gun* bare = object->AddComponent<Gun>();
+    bare->AmmoIn = 0;
+    bare->Clip = 5;
+    StepSeconds(0.5);
+    EXPECT_EQ(bare->Clip, 5);
+    EXPECT_EQ(bare->gunState, 0);
 }
 
 }  // namespace
