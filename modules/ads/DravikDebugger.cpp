@@ -37,7 +37,6 @@ std::string Number(double value) {
 struct KindBlock {
     std::string name;
     int base;
-    bool capped;
     int32_t DravikConfig::*tryCount;
     int32_t DravikConfig::*reloadDelay;
     bool DravikConfig::*autoLoadAfterInit;
@@ -142,7 +141,7 @@ std::optional<std::string> ShowTag() {
 }  // namespace
 
 void DravikDebugger::AddBannerRows() {
-    const KindBlock k{"Banner", 100, false, &DravikConfig::BannerReloadTryCount, &DravikConfig::BannerReloadDelay,
+    const KindBlock k{"Banner", 100, &DravikConfig::BannerReloadTryCount, &DravikConfig::BannerReloadDelay,
                       &DravikConfig::AutoLoadBannerAfterInit, &Dravik::BannerReloadCount, &Dravik::IsBannerLoading,
                       &Dravik::IsBannerLoaded, &Dravik::IsBannerShowing, &Dravik::BannerData, &Dravik::LoadBanner};
     AddCommonRows(*this, k, 4);
@@ -153,7 +152,7 @@ void DravikDebugger::AddBannerRows() {
 }
 
 void DravikDebugger::AddInterstitialRows() {
-    const KindBlock k{"Interstitial", 200, true, &DravikConfig::InterstitialReloadTryCount,
+    const KindBlock k{"Interstitial", 200, &DravikConfig::InterstitialReloadTryCount,
                       &DravikConfig::InterstitialReloadDelay, &DravikConfig::AutoLoadInterstitialAfterInit,
                       &Dravik::InterstitialReloadCount, &Dravik::IsInterstitialLoading, &Dravik::IsInterstitialLoaded,
                       &Dravik::IsInterstitialShowing, &Dravik::InterstitialData, &Dravik::LoadInterstitial};
@@ -166,7 +165,7 @@ void DravikDebugger::AddInterstitialRows() {
 }
 
 void DravikDebugger::AddRewardedVideoRows() {
-    const KindBlock k{"RewardedVideo", 300, false, &DravikConfig::RewardedVideoReloadTryCount,
+    const KindBlock k{"RewardedVideo", 300, &DravikConfig::RewardedVideoReloadTryCount,
                       &DravikConfig::RewardedVideoReloadDelay, &DravikConfig::AutoLoadRewardedVideoAfterInit,
                       &Dravik::RewardedVideoReloadCount, &Dravik::IsRewardedVideoLoading,
                       &Dravik::IsRewardedVideoLoaded, &Dravik::IsRewardedVideoShowing, &Dravik::RewardedVideoData,
@@ -184,7 +183,7 @@ void DravikDebugger::AddRewardedVideoRows() {
 }
 
 void DravikDebugger::AddAppOpenRows() {
-    const KindBlock k{"AppOpen", 400, true, &DravikConfig::AppOpenReloadTryCount, &DravikConfig::AppOpenReloadDelay,
+    const KindBlock k{"AppOpen", 400, &DravikConfig::AppOpenReloadTryCount, &DravikConfig::AppOpenReloadDelay,
                       &DravikConfig::AutoLoadAppOpenAfterInit, &Dravik::AppOpenReloadCount, &Dravik::IsAppOpenLoading,
                       &Dravik::IsAppOpenLoaded, &Dravik::IsAppOpenShowing, &Dravik::AppOpenData, &Dravik::LoadAppOpen};
     AddCommonRows(*this, k, 6);
