@@ -97,8 +97,18 @@ void LevelTimeStatManager::PauseLevel(uint64_t level) {
     if (stat == nullptr || !stat->tracking || stat->finished) {
         throw std::invalid_argument("Cannot pause timing of a level that is finished or is already paused");
     }
-    CloseInterval(*stat);
-    Log().Debug("Paused level: {0} - {1}", level, stat->seconds);
+    Pause(*stat);
+}
+
+void LevelTimeStatManager::Pause(TimeStat& stat) {
+    CloseInterval(stat);
+    Log().Debug("Paused level: {0} - {1}", stat.level, stat.seconds);
+}
+
+void LevelTimeStatManager::Resume(TimeStat& stat) {
+    stat.tracking = true;
+    stat.start = LocalDateTimeBinary::ToBinary(Now());
+    Log().Debug("Resumed level: {0} - {1}", stat.level, stat.seconds);
 }
 
 void LevelTimeStatManager::ResumeLevel(uint64_t level) {
@@ -106,9 +116,7 @@ void LevelTimeStatManager::ResumeLevel(uint64_t level) {
     if (stat == nullptr || stat->tracking || stat->finished) {
         throw std::invalid_argument("Cannot resume timing of a level that is finished or is not paused");
     }
-    stat->tracking = true;
-    stat->start = LocalDateTimeBinary::ToBinary(Now());
-    Log().Debug("Resumed level: {0} - {1}", level, stat->seconds);
+    Resume(*stat);
 }
 
 void LevelTimeStatManager::FinishLevel(uint64_t level) {
@@ -138,15 +146,14 @@ void LevelTimeStatManager::TrySend(uint64_t level) {
         return;
     }
     const TimingSender sender = FrameworkScope::Get<SenderState>().sender;
-    if (!sender) {
-        // Nothing to send through yet: keep it, like an offline measurement.
+    if (!sender || !sender(stat->level, stat->seconds)) {
+        // Nothing to send through: keep it, like an offline measurement.
         Log().Error(Engine::Format("No Firebase analytics adapter to send level timing; kept ({0} - {1})",
                                    stat->level, stat->seconds));
         return;
     }
     const TimeStat sent = *stat;
     DisposeLevel(level);
-    sender(sent.level, sent.seconds);
     Log().Debug("Sent level timing to firebase: {0} - {1}", sent.level, sent.seconds);
 }
 
@@ -185,11 +192,8 @@ void LevelTimeStatManager::OnApplicationFocus(bool hasFocus) {
         return;
     if (hasFocus) {
         for (TimeStat& stat : stats_) {
-            if (!stat.finished && !stat.tracking) {
-                stat.tracking = true;
-                stat.start = LocalDateTimeBinary::ToBinary(Now());
-                Log().Debug("Resumed level: {0} - {1}", stat.level, stat.seconds);
-            }
+            if (!stat.finished && !stat.tracking)
+                Resume(stat);
         }
         return;
     }
@@ -200,8 +204,7 @@ void LevelTimeStatManager::OnApplicationFocus(bool hasFocus) {
         if (stat->finished) {
             TrySend(level);
         } else if (stat->tracking) {
-            CloseInterval(*stat);
-            Log().Debug("Paused level: {0} - {1}", stat->level, stat->seconds);
+            Pause(*stat);
         }
     }
 }

@@ -26,9 +26,10 @@ class LevelTimeStatManager : public SingletonBehaviour<LevelTimeStatManager> {
     static constexpr const char* kObjectName = "LevelTimeStatManager";
 
     // Sends one finished measurement: the custom analytics event "level_timing" with "level" and "seconds"
-    // through the Firebase analytics adapter. Set by the layer that knows the analytics registry; while
-    // none is set a finished measurement stays stored (logged) and is tried again later.
-    using TimingSender = std::function<void(uint64_t level, double seconds)>;
+    // through the Firebase analytics adapter; false when it could not be handed over (no adapter). Set by
+    // the layer that knows the analytics registry. A measurement that was not handed over (no sender, or
+    // the sender said false) stays stored and is tried again later.
+    using TimingSender = std::function<bool(uint64_t level, double seconds)>;
     static void SetTimingSender(TimingSender sender);
 
     // When set, focus changes are ignored.
@@ -62,6 +63,8 @@ private:
     TimeStat* FindMutable(uint64_t level);
     std::vector<uint64_t> Levels() const;
     void CloseInterval(TimeStat& stat);
+    void Pause(TimeStat& stat);
+    void Resume(TimeStat& stat);
     void Finish(TimeStat& stat);
     void TrySend(uint64_t level);
     void OnSave();

@@ -4,7 +4,6 @@
 
 #include "framework/gameutilities/LevelTimeStatManager.h"
 #include "framework/gameutilities/LevelUtility.h"
-#include "framework/logging/Logging.h"
 #include "framework/runtime/LoadTimeEntries.h"
 #include "modules/analytics/Brisko.h"
 #include "modules/analytics/BriskoUtility.h"
@@ -23,21 +22,22 @@ using BriskoModule::Services::Firebase::IFirebaseAnalyticsService;
 template <class T>
 T* Adapter(const char* name) {
     T* service = Brisko::Service<T>();
-    if (service == nullptr) {
-        Utilities::Logging::GetLogger("LevelUtility")
-            .Error(std::string("No ") + name + " is registered; the event is dropped");
-    }
+    if (service == nullptr)
+        LevelUtility::Log().Error(std::string("No ") + name + " is registered; the event is dropped");
     return service;
 }
 
 }  // namespace
 
 void GameUtilitiesServices::Install() {
+    // Without the adapter the tracker keeps the measurement and tries again later.
     LevelTimeStatManager::SetTimingSender([](uint64_t level, double seconds) {
-        if (auto* firebase = Adapter<IFirebaseAnalyticsService>("Firebase analytics adapter")) {
-            firebase->SendCustom(LevelTimeStatManager::kEventName,
-                                 BriskoModule::AnalyticsParameters{{"level", level}, {"seconds", seconds}});
-        }
+        auto* firebase = Brisko::Service<IFirebaseAnalyticsService>();
+        if (firebase == nullptr)
+            return false;
+        firebase->SendCustom(LevelTimeStatManager::kEventName,
+                             BriskoModule::AnalyticsParameters{{"level", level}, {"seconds", seconds}});
+        return true;
     });
 
     LevelAnalyticsSenders senders;

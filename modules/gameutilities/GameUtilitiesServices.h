@@ -4,8 +4,8 @@ namespace CorvaneGames::Pellmark::GameUtilities {
 
 // Connects the framework's game utilities to the analytics registry a layer above them: the level-timing
 // tracker sends "level_timing" through the Firebase analytics adapter, and the level helpers send their
-// events through the Adjust, Firebase and engine adapters. A send whose adapter is not registered is
-// logged and dropped.
+// events through the Adjust, Firebase and engine adapters. A level event whose adapter is not registered is
+// logged and dropped; a level timing without its adapter stays with the tracker for a later try.
 class GameUtilitiesServices {
 public:
     static void Install();

@@ -24,8 +24,10 @@ protected:
         WriteGameConfig();
         StartRuntime();
         SetOnline(online);
-        LevelTimeStatManager::SetTimingSender(
-            [this](uint64_t level, double seconds) { sent_.emplace_back(level, seconds); });
+        LevelTimeStatManager::SetTimingSender([this](uint64_t level, double seconds) {
+            sent_.emplace_back(level, seconds);
+            return true;
+        });
         LevelTimeStatManager::Inject();
         StepFrames(1);
         return *LevelTimeStatManager::Instance();
@@ -164,6 +166,27 @@ TEST_F(LevelTimeStatManagerTest, WithoutASenderAFinishedLevelStaysStored) {
     ASSERT_NE(tracker.Find(1), nullptr);
     EXPECT_TRUE(tracker.Find(1)->finished);
     EXPECT_TRUE(Log().ContainsFragment("No Firebase analytics adapter"));
+}
+
+TEST_F(LevelTimeStatManagerTest, AMeasurementTheSenderCouldNotHandOverStaysForTheNextTry) {
+    LevelTimeStatManager& tracker = Launch();
+    bool adapterThere = false;
+    LevelTimeStatManager::SetTimingSender([this, &adapterThere](uint64_t level, double seconds) {
+        if (!adapterThere)
+            return false;
+        sent_.emplace_back(level, seconds);
+        return true;
+    });
+    tracker.StartLevel(1);
+    tracker.FinishLevel(1);
+    ASSERT_NE(tracker.Find(1), nullptr);
+    EXPECT_TRUE(tracker.Find(1)->finished);
+    EXPECT_FALSE(Log().ContainsFragment("Sent level timing"));
+    adapterThere = true;
+    Engine::Application::SetFocus(false);  // focus loss tries the finished ones again
+    EXPECT_EQ(tracker.Find(1), nullptr);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0].first, 1u);
 }
 
 TEST_F(LevelTimeStatManagerTest, DestructionFinishesEveryMeasurement) {
