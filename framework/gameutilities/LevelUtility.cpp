@@ -24,7 +24,7 @@ LevelState& State() {
 template <class F, class... A>
 void Send(const F& sender, const char* what, A&&... args) {
     if (!sender) {
-        Utilities::Logging::GetLogger("LevelUtility").Error(std::string("No analytics adapter for ") + what);
+        LevelUtility::Log().Error(std::string("No analytics adapter for ") + what);
         return;
     }
     sender(std::forward<A>(args)...);

@@ -34,7 +34,8 @@ public:
     static void SetAnalyticsSenders(LevelAnalyticsSenders senders);
     static const LevelAnalyticsSenders& AnalyticsSenders();
 
-private:
+    // The level helpers' logger: prefix "LevelUtility", flags read from GameConfig at every line. Code that
+    // reports for the level helpers writes through it, so the prefix is never registered without them.
     static Utilities::Logger& Log();
 };
 

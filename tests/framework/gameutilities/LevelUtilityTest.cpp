@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/gameutilities/GameConfig.h"
 #include "framework/gameutilities/GameUtilitiesFixture.h"
 #include "framework/gameutilities/LevelBehaviourBase.h"
 #include "framework/gameutilities/PlayerData.h"
@@ -153,6 +154,18 @@ TEST_F(LevelUtilityTest, LevelEventsGoToEachAdapterInOrderWithTheStoredLevelForT
                                                 "firebase end level3 True", "engine complete 6",
                                                 "adjust level3_fail", "firebase end level3 False"}));
     EXPECT_TRUE(Log().ContainsFragment("No analytics adapter for the engine level fail"));
+}
+
+TEST_F(LevelUtilityTest, EveryLineOfTheLevelHelpersFollowsTheConfiguredFlags) {
+    GameConfig::Load()->_logFlags = Utilities::LogFlags::None;
+    Log().Clear();
+    LevelUtility::SendLevelFailEvents(3);  // no senders: errors of the level helpers
+    LevelUtility::LevelUp(false, false);
+    EXPECT_FALSE(Log().ContainsFragment("No analytics adapter"));
+    EXPECT_FALSE(Log().ContainsFragment("Level is now"));
+    GameConfig::Load()->_logFlags = Utilities::LogFlags::All;
+    LevelUtility::LevelUp(false, false);
+    EXPECT_TRUE(Log().ContainsFragment("Level is now 3"));
 }
 
 }  // namespace
