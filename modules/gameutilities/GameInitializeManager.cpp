@@ -113,10 +113,12 @@ void GameInitializeManager::RaiseProgress() {
 
 void GameInitializeManager::Initialize(SetResult) {
     // The sequencer reports no result of its own; its outputs are the events, the progress and the scene.
-    if (_config != nullptr)
+    if (bodyStarted_)
         return;  // the body runs once
+    bodyStarted_ = true;
     initializationStarted_.Raise();
     _config = GameConfig::Load();
+    Log();
     StartCoroutine(LoadingSceneRoutine());
     State().totalSteps += kModuleSteps;
     PlayerDataManager& playerData = PlayerDataManager::Instance();
@@ -230,7 +232,7 @@ void GameInitializeManager::CheckTestDevice() {
     AdIdUtility::FetchAndDo([testers](std::optional<std::string> adId) {
         // The answer may come on another thread: the rest runs on the main thread.
         MainThreadDispatcher::Enqueue([testers, adId] {
-            Utilities::Logger& log = Utilities::Logging::GetLogger("GameInitializeManager");
+            Utilities::Logger& log = Log();
             if (!adId || adId->empty()) {
                 log.Debug("Ad ID is invalid.");
             } else if (std::find(testers.begin(), testers.end(), *adId) == testers.end()) {
@@ -257,8 +259,7 @@ void GameInitializeManager::StartSocialSdk() {
     }
     sdk.Init([activate] {
         if (!Sdk::FacebookSdk::Instance().IsInitialized()) {
-            Utilities::Logging::GetLogger("GameInitializeManager")
-                .Error("Failed to Initialize the Facebook SDK");
+            Log().Error("Failed to Initialize the Facebook SDK");
             return;
         }
         activate();

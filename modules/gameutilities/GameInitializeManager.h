@@ -72,10 +72,12 @@ private:
     void AfterGrisk();
     void AfterBrisko();
     void AfterDravik();
-    Utilities::Logger& Log();
+    // Prefix "GameInitializeManager", flags read from GameConfig at every line.
+    static Utilities::Logger& Log();
 
     std::shared_ptr<Engine::AsyncOperation> _loadingSceneOperation;
     GameConfig* _config = nullptr;
+    bool bodyStarted_ = false;
     bool finishedRaised_ = false;
     Event<> initializationStarted_;
     Event<> initializationFinished_;

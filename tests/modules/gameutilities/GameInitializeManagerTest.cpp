@@ -150,6 +150,26 @@ TEST_F(GameInitializeManagerTest, AListedDeviceOpensTheDebugPanel) {
     EXPECT_TRUE(Engine::DebugPanel::Current().IsInitialized());
 }
 
+TEST_F(GameInitializeManagerTest, AnEmptyOrUnlistedAdIdOnlyWritesItsDebugLine) {
+    struct AdIdCase {
+        std::optional<std::string> adId;
+        const char* line;
+    };
+    const AdIdCase cases[] = {{std::string(), "Ad ID is invalid."},
+                              {std::nullopt, "Ad ID is invalid."},
+                              {std::string("device-9"), "Ad Id isn't in the testers list."}};
+    for (const AdIdCase& c : cases) {
+        TearDown();
+        SetUp();
+        Prepare(R"(, "OpenDebugMenuOnTestDevices": true, "TestDeviceIds": ["device-1"])");
+        AdIdUtility::SetSource([&c](AdIdUtility::AdIdCallback callback) { callback(c.adId); });
+        AddSequencer();
+        StepSeconds(1.0);
+        EXPECT_TRUE(Log().Contains(Engine::LogLevel::Info, Plain("GAMEINITIALIZEMANAGER", c.line))) << c.line;
+        EXPECT_FALSE(Engine::DebugPanel::Current().IsInitialized()) << c.line;
+    }
+}
+
 TEST_F(GameInitializeManagerTest, TheSocialSdkGetsTheStoredConsent) {
     Prepare();
     Engine::PlayerPrefs::SetInt("userConsent", 1);
