@@ -9,8 +9,4 @@ namespace {
 
 }  // namespace
 
-void PrefabLevelBaseSO::DescribeFields(Engine::FieldTableBuilder<PrefabLevelBaseSO>& t) {
-    t.Field("Level", &PrefabLevelBaseSO::Level);
-}
-
 }  // namespace CorvaneGames::Pellmark::GameUtilities

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/FieldTableBuilder.h"
+#include "framework/gameutilities/LevelBaseSO.h"
 #include "framework/gameutilities/PrefabLevelBase.h"
 
 namespace CorvaneGames::Pellmark::GameUtilities {
 
 // An asset holding one template level ({"type": "PrefabLevelBaseSO", "fields": {"Level": {"_levelPrefab":
 // ...}}}).
-class PrefabLevelBaseSO : public Engine::Asset {
+class PrefabLevelBaseSO : public LevelBaseSO<PrefabLevelBase> {
     ENGINE_ASSET(PrefabLevelBaseSO)
-
-public:
-    PrefabLevelBase Level;
-
-    static void DescribeFields(Engine::FieldTableBuilder<PrefabLevelBaseSO>& t);
 };
 
 }  // namespace CorvaneGames::Pellmark::GameUtilities

@@ -9,8 +9,4 @@ namespace {
 
 }  // namespace
 
-void SceneLevelBaseSO::DescribeFields(Engine::FieldTableBuilder<SceneLevelBaseSO>& t) {
-    t.Field("Level", &SceneLevelBaseSO::Level);
-}
-
 }  // namespace CorvaneGames::Pellmark::GameUtilities
