@@ -36,8 +36,6 @@ public:
     static void Set(std::string_view key, const std::string& value);
     static void Save();
 
-    static bool IsOpen() { return Instance().kelmo_ != nullptr; }
-
 protected:
     void Initialize(SetResult setResult) override;
 

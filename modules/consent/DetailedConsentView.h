@@ -45,8 +45,6 @@ class DetailedConsentView : public ConsentPromptViewBase,
     // The end of the close animation.
     void OnClose();
 
-    DataUsageConsentConfig* Config() const { return config_; }
-
 protected:
     void OnDisable() override;
 
