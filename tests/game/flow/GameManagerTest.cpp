@@ -11,6 +11,8 @@
 #include "game/flow/MainSceneFixture.h"
 #include "game/flow/PlayerData.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
+#include "game/flow/economy/LootBoxData.h"
+#include "game/screens/lootbox/LootBoxViewModel.h"
 #include "game/screens/map/MapView.h"
 #include "modules/ads/AdData.h"
 #include "sdk/admost/Admost.h"
@@ -328,6 +330,43 @@ TEST_F(LevelTransitionTest, ARetryDuringTheTutorialEndsIt) {
     StepSeconds(1.1);
     EXPECT_TRUE(PlayerData::DidKestanTutorial());
     EXPECT_EQ(KestanTutorialBehaviour::_KestanTutorial(), nullptr);
+}
+
+TEST_F(LevelTransitionTest, AFilledBoxHandsTheVictoryPopupOverToTheLootBoxPopup) {
+    BuildScene();
+    auto lootBox = ScreenTesting::MakeScreen<Views::LootBoxView, ViewModels::LootBoxViewModel>("LootBox");
+    Velden::Core::UIModule::Instance()->viewModels.emplace_back(lootBox.viewModel);
+    game_ = Engine::GameObject::Create("Game")->AddComponent<Managers::GameManager>();
+    StepSeconds(2.0);
+    Report(true);
+    StepSeconds(2.5);
+    ASSERT_TRUE(Open(victory_.viewModel));
+    TopBar().ShowMoney = false;
+
+    Managers::LootBoxProgress progress;
+    progress.from = 0.5f;
+    progress.to = 1.0f;
+    progress.box = std::make_shared<Models::CoinLootBox>();
+    game_->CheckAndShowLootBoxPopup<ViewModels::VictoryViewModel>(progress);
+    EXPECT_TRUE(TopBar().ShowMoney.Value());
+    StepSeconds(0.6);
+    EXPECT_FALSE(Open(victory_.viewModel));
+    EXPECT_TRUE(Open(lootBox.viewModel));
+}
+
+TEST_F(LevelTransitionTest, WithoutABoxTheVictoryPopupClosesBehindTheCoverAndTheNextLevelFollows) {
+    StartWithMap();
+    Report(true);
+    StepSeconds(2.5);
+    ASSERT_TRUE(Open(victory_.viewModel));
+    levels_->DisposeLevel();
+    game_->CheckAndShowLootBoxPopup<ViewModels::VictoryViewModel>(Managers::LootBoxProgress{});
+    StepSeconds(0.9);
+    EXPECT_TRUE(Open(victory_.viewModel));
+    StepSeconds(0.9);
+    EXPECT_FALSE(Open(victory_.viewModel));
+    EXPECT_NE(LevelName(), "");
+    EXPECT_EQ(TopBar().Level.Value(), 2);
 }
 
 }  // namespace
