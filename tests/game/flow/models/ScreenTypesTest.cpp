@@ -2,9 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "game/screens/crosspromo/CrossPromoViewModel.h"
+#include "game/screens/dailyreward/DailyRewardViewModel.h"
 #include "game/screens/defeat/DefeatViewModel.h"
+#include "game/screens/lootbox/LootBoxViewModel.h"
+#include "game/screens/missions/MissionViewModel.h"
+#include "game/screens/rateus/RateUsViewModel.h"
+#include "game/screens/settings/MapSettingsViewModel.h"
+#include "game/screens/settings/SettingsViewModel.h"
+#include "game/screens/startmenu/StartMenuViewModel.h"
+#include "game/screens/victory/VictoryViewModel.h"
 #include "game/screens/topbar/TopBarViewModel.h"
+#include "support/SandboxFolders.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
+#include "tests/game/flow/models/ScreenTestSupport.h"
 #include "tests/game/screens/framework/TestScreens.h"
 
 namespace {
@@ -44,6 +58,71 @@ TEST_F(ScreenTypesTest, ScreensAreBuiltFromTemplatesWithTheirReferences) {
     auto* defeat = Velden::Core::UIModule::Get<ViewModels::DefeatViewModel>();
     ASSERT_NE(defeat, nullptr);
     EXPECT_NE(defeat->View()->DefeatInformation(), nullptr);
+}
+
+// The shipped screen templates, read from the game's own assets.
+class ShippedScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Models::RegisterScreenTypes();
+        Engine::RuntimeOptions options = folders_.Options();
+        options.assetsPath = std::string(QUIVER_SOURCE_DIR) + "/assets";
+        runtime_ = std::make_unique<Engine::Runtime>(options);
+    }
+
+    template <class TViewModel>
+    TViewModel* Load(const std::string& path) {
+        Engine::GameObject* screen = Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>(path));
+        EXPECT_NE(screen, nullptr) << path;
+        return screen != nullptr ? screen->GetComponent<TViewModel>() : nullptr;
+    }
+
+    TestSupport::SandboxFolders folders_{"shipped-screens"};
+    Engine::LogCapture capture_;
+    std::unique_ptr<Engine::Runtime> runtime_;
+};
+
+TEST_F(ShippedScreensTest, EveryScreenTemplateWiresItsViewAndOpens) {
+    auto* topBar = Load<ViewModels::TopBarViewModel>("UI/TopBar");
+    auto* startMenu = Load<ViewModels::StartMenuViewModel>("UI/StartMenu");
+    auto* settings = Load<ViewModels::SettingsViewModel>("UI/Settings");
+    auto* mapSettings = Load<ViewModels::MapSettingsViewModel>("UI/MapSettings");
+    auto* rateUs = Load<ViewModels::RateUsViewModel>("UI/RateUs");
+    auto* victory = Load<ViewModels::VictoryViewModel>("UI/Victory");
+    auto* defeat = Load<ViewModels::DefeatViewModel>("UI/Defeat");
+    auto* missions = Load<ViewModels::MissionViewModel>("UI/Missions");
+    auto* lootBox = Load<ViewModels::LootBoxViewModel>("UI/LootBox");
+    auto* crossPromo = Load<ViewModels::CrossPromoViewModel>("UI/CrossPromo");
+    auto* daily = Load<ViewModels::DailyRewardViewModel>("UI/DailyReward");
+    ASSERT_TRUE(topBar && startMenu && settings && mapSettings && rateUs && victory && defeat && missions && lootBox &&
+                crossPromo && daily);
+    ScreenTesting::MakeModule({topBar, startMenu, settings, mapSettings, rateUs, victory, defeat, missions, lootBox,
+                               crossPromo, daily});
+
+    EXPECT_NE(topBar->View()->BulletIndicator(), nullptr);
+    EXPECT_NE(topBar->View()->MoneyIndicatorAnimator(), nullptr);
+    EXPECT_NE(settings->View()->AudioToggle(), nullptr);
+    EXPECT_EQ(rateUs->View()->Stars().size(), 5u);
+    EXPECT_NE(victory->View()->MultiplyRewardAdButtonContainer(), nullptr);
+    EXPECT_NE(defeat->View()->DefeatInformation(), nullptr);
+    EXPECT_NE(missions->View()->AdxplosionButton(), nullptr);
+    EXPECT_NE(lootBox->View()->UIFillMask(), nullptr);
+    EXPECT_FLOAT_EQ(lootBox->noThanksButtonDelay, 3.0f);
+    EXPECT_NE(crossPromo->View()->ContenSmallMap(), nullptr);
+    ASSERT_EQ(daily->View()->DailyRewardItemDataList().size(), 7u);
+    EXPECT_NE(daily->View()->DailyRewardItemDataList()[6]->GlowFXObject(), nullptr);
+    EXPECT_NE(daily->View()->CountDownText(), nullptr);
+    EXPECT_EQ(daily->Model()->DailyRewardItems.size(), 7u);
+
+    for (Velden::Core::ViewModel<>* popup : std::initializer_list<Velden::Core::ViewModel<>*>{
+             topBar, startMenu, settings, mapSettings, rateUs, victory, defeat, missions, lootBox, daily}) {
+        popup->Open();
+    }
+    runtime_->StepSeconds(0.3);
+    EXPECT_TRUE(victory->View()->IsActive());
+    EXPECT_TRUE(defeat->View()->CanClose());
+    EXPECT_TRUE(daily->View()->CanClose());
+    EXPECT_EQ(capture_.Texts(Engine::LogLevel::Error), std::vector<std::string>{});
 }
 
 }  // namespace
