@@ -4,7 +4,9 @@
 #include "framework/inventory/Fendrel.h"
 #include "framework/runtime/LoadTimeEntries.h"
 #include "game/flow/ManualRemoteConfigSettings.h"
+#include "modules/admost/QZAdmostBridge.h"
 #include "modules/ads/Dravik.h"
+#include "modules/ads/applovin/ApplovinMediationService.h"
 #include "modules/ads/simulated/SimulatedMediation.h"
 #include "modules/analytics/Brisko.h"
 #include "modules/analytics/adjust/AdjustAnalyticsService.h"
@@ -18,6 +20,7 @@
 #include "modules/notifications/Nulvar.h"
 #include "modules/privacy/PrivacyPolicy.h"
 #include "modules/remoteconfig/Quellin.h"
+#include "modules/remoteconfig/admost/AdmostRemoteConfigService.h"
 #include "modules/remoteconfig/firebase/FirebaseRemoteConfigService.h"
 #include "modules/update/Grisk.h"
 #include "modules/vibration/Vibrator.h"
@@ -34,8 +37,11 @@ void RegisterLoadTimeEntries() {
     Pellmark::Fendrel::RegisterLoadTimeEntries();
     Pellmark::GameUtilities::LevelTimeStatManager::RegisterLoadTimeEntries();
     Pellmark::GameUtilities::GameUtilitiesServices::RegisterLoadTimeEntries();
-    // The headless session plays on the simulated ad network (it registers as the ad module's service).
+    // The headless session plays on the simulated ad network: it registers first, and the ad module keeps
+    // the first service registered.
     DravikModule::Services::Dummy::RegisterSimulatedMediation();
+    DravikModule::Services::Applovin::ApplovinMediationService::RegisterLoadTimeEntries();
+    AdmostBridge::QZAdmostBridge::RegisterLoadTimeEntries();
     DravikModule::Dravik::RegisterLoadTimeEntries();
     BriskoModule::Brisko::RegisterLoadTimeEntries();
     BriskoModule::Services::EngineAnalytics::EngineAnalyticsService::RegisterLoadTimeEntries();
@@ -43,6 +49,7 @@ void RegisterLoadTimeEntries() {
     BriskoModule::Services::GameAnalytics::NullGameAnalyticsService::RegisterLoadTimeEntries();
     BriskoModule::Services::Adjust::AdjustAnalyticsService::RegisterLoadTimeEntries();
     QuellinModule::Services::Firebase::FirebaseRemoteConfigService::RegisterLoadTimeEntries();
+    QuellinModule::Services::Admost::AdmostRemoteConfigService::RegisterLoadTimeEntries();
     GriskModule::Grisk::RegisterLoadTimeEntries();
     NulvarModule::Nulvar::RegisterLoadTimeEntries();
     PrivacyPolicyPopup::PrivacyPolicy::RegisterLoadTimeEntries();
