@@ -221,6 +221,9 @@ void LevelTimeStatManager::OnDestroy() {
         if (TimeStat* stat = FindMutable(level))
             Finish(*stat);
     }
+    // The quit's Save event ran before these were finished: store them as they are now, or a measurement
+    // that could not be sent would come back next launch as still running.
+    OnSave();
     if (subscribed_) {
         GlobalEventsManager::Save().Unsubscribe({this, &LevelTimeStatManager::OnSave});
         subscribed_ = false;

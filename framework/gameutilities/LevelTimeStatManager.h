@@ -14,7 +14,8 @@ namespace CorvaneGames::Pellmark::GameUtilities {
 
 // Measures how long the player spends in each level, in wall-clock seconds without the time the
 // application was out of focus, keeps the measurements in the preferences store ("timeStatsData", written
-// at the global Save event) and sends each finished one once, as "level_timing", when the device is online.
+// at the global Save event and when the tracker is destroyed) and sends each finished one once, as
+// "level_timing", when the device is online.
 // A persistent scene singleton made by its load-time entry.
 class LevelTimeStatManager : public SingletonBehaviour<LevelTimeStatManager> {
     ENGINE_COMPONENT(LevelTimeStatManager)

@@ -23,6 +23,10 @@ protected:
     LevelTimeStatManager& Launch(bool online = true) {
         WriteGameConfig();
         StartRuntime();
+        return Boot(online);
+    }
+    // The tracker's part of a launch on a runtime that is already running.
+    LevelTimeStatManager& Boot(bool online) {
         SetOnline(online);
         LevelTimeStatManager::SetTimingSender([this](uint64_t level, double seconds) {
             sent_.emplace_back(level, seconds);
@@ -141,7 +145,12 @@ TEST_F(LevelTimeStatManagerTest, ARunningLevelSurvivesARelaunchAndItsTimeStartsF
     StepSeconds(2.0);
     tracker.PauseLevel(7);
     Save();
-    LevelTimeStatManager& next = Relaunched();
+    // The process is killed after the Save event, before the tracker is destroyed.
+    const std::string stored = Engine::PlayerPrefs::GetString(LevelTimeStatManager::DataKey);
+    EndRuntime();
+    StartRuntime();
+    Engine::PlayerPrefs::SetString(LevelTimeStatManager::DataKey, stored);
+    LevelTimeStatManager& next = Boot(true);
     ASSERT_NE(next.Find(7), nullptr);
     EXPECT_NEAR(next.Find(7)->seconds, 2.0, 0.05);
     EXPECT_FALSE(next.Find(7)->tracking);
@@ -196,6 +205,19 @@ TEST_F(LevelTimeStatManagerTest, DestructionFinishesEveryMeasurement) {
     Engine::DestroyImmediate(&tracker.gameObject());
     EXPECT_TRUE(Log().ContainsFragment("Finished level: 1 - "));
     EXPECT_EQ(LevelTimeStatManager::Instance(), nullptr);
+}
+
+TEST_F(LevelTimeStatManagerTest, ALevelFinishedAtQuitWhileOfflineIsSentAtTheNextOnlineLaunch) {
+    LevelTimeStatManager& tracker = Launch(false);
+    tracker.StartLevel(1);
+    StepSeconds(2.0);
+    Engine::Application::Quit();  // the Save event stores the level as still running
+    LevelTimeStatManager& next = Relaunched();
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0].first, 1u);
+    EXPECT_NEAR(sent_[0].second, 2.0, 0.05);
+    EXPECT_TRUE(next.Stats().empty());
+    next.StartLevel(1);  // nothing stale holds the level
 }
 
 TEST_F(LevelTimeStatManagerTest, TheEntryMakesOnePersistentTracker) {
