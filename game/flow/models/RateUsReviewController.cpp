@@ -2,14 +2,19 @@
 
 #include "engine/core/Handle.h"
 #include "engine/routines/Waits.h"
+#include "framework/core/FrameworkScope.h"
 #include "game/flow/PlayerData.h"
 
 namespace Models {
 namespace {
 
+// Kept per session, so a controller of an ended runtime is never handed out.
+struct ReviewControllerInstance {
+    Engine::Handle<RateUsReviewController> instance;
+};
+
 Engine::Handle<RateUsReviewController>& InstanceHandle() {
-    static Engine::Handle<RateUsReviewController> instance;
-    return instance;
+    return CorvaneGames::Pellmark::FrameworkScope::Get<ReviewControllerInstance>().instance;
 }
 
 }  // namespace
