@@ -11,6 +11,7 @@
 #include "game/flow/MainSceneFixture.h"
 #include "game/flow/PlayerData.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
+#include "framework/inventory/Fendrel.h"
 #include "game/flow/economy/LootBoxData.h"
 #include "game/screens/lootbox/LootBoxViewModel.h"
 #include "game/screens/map/MapView.h"
@@ -204,6 +205,37 @@ TEST_F(GameManagerTest, DebugJumpStoresTheIndexAndLevelOneResetsTheProgress) {
     game_->DebugSetLevel();
     EXPECT_EQ(PlayerData::LastPlayedLevel(), 0);
     EXPECT_FALSE(PlayerData::RatedUs());
+}
+
+TEST_F(GameManagerTest, ABoxFilledByTheWinIsCollectedAndOneNotYetFullIsNot) {
+    StartMainScene();
+    auto full = std::make_shared<Models::WeaponLootBox>();
+    full->rewardId = "bow-a";
+    full->rewardedAt = 1;
+    auto later = std::make_shared<Models::WeaponLootBox>();
+    later->rewardId = "bow-b";
+    later->rewardedAt = 3;
+    Managers::LootBoxManager::Instance()->lootBoxes = {full, later};
+    Report(true);
+    using CorvaneGames::Pellmark::Fendrel;
+    EXPECT_TRUE(Fendrel::HasItem("bow-a"));
+
+    StepSeconds(3.0);
+    game_->RetryGame();
+    StepSeconds(1.2);
+    Report(true);
+    EXPECT_EQ(PlayerData::LastPlayedLevel(), 2);
+    EXPECT_FALSE(Fendrel::HasItem("bow-b"));
+}
+
+TEST_F(GameManagerTest, TheStartRestoresTimeScaleOneAFrameLater) {
+    BuildScene();
+    Engine::Time::SetTimeScale(0.5f);
+    game_ = Engine::GameObject::Create("Game")->AddComponent<Managers::GameManager>();
+    StepFrames(1);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(game_->Paused.Value());
 }
 
 // Transitions after a win and the retry.

@@ -14,6 +14,9 @@
 #include "game/flow/GameFlowTestFixture.h"
 #include "game/flow/Level.h"
 #include "game/flow/PlayerData.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/player/PlayerController.h"
 #include "engine/scene/SceneManager.h"
 #include "support/SandboxFolders.h"
 
@@ -159,6 +162,25 @@ TEST_F(LevelManagerTest, TimeOfDaySetsSkyAndLightAndTutorialKeepsThem) {
     level->DayModeState();
     EXPECT_EQ(Engine::RenderSettings::Skybox(), manager_->DaySkyBox);
     EXPECT_FLOAT_EQ(light->intensity, 0.7f);
+}
+
+TEST_F(LevelManagerTest, LoadingResetsThePlayerRig) {
+    Engine::GameObject* rigObject = Engine::GameObject::Create("Rig");
+    auto* animator = rigObject->AddComponent<Engine::Animator>();
+    auto* rig = rigObject->AddComponent<PlayerController>();
+    auto* body = Engine::GameObject::Create("Spine", &rigObject->transform())->AddComponent<Engine::Rigidbody>();
+    rig->m_ragdollBodies = {body};
+    StepFrames(1);
+    rig->isGunControl = true;
+    animator->applyRootMotion = true;
+    animator->SetEnabled(false);
+    body->SetIsKinematic(false);
+
+    manager_->LoadLevel();
+    EXPECT_FALSE(rig->isGunControl);
+    EXPECT_FALSE(animator->applyRootMotion);
+    EXPECT_TRUE(animator->Enabled());
+    EXPECT_TRUE(body->isKinematic());
 }
 
 TEST_F(LevelManagerTest, AMissingTemplateIsLoggedAndLeavesNoLevel) {
