@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/flow/PlayerData.h"
 #include "game/screens/shop/ShopScreenFixture.h"
@@ -235,6 +237,29 @@ TEST_F(ShopViewModelTest, ACoinPackShowsItsAmountOverTheStoresChest) {
     EXPECT_EQ(store_->coinAmount->text(), "10000");
     EXPECT_TRUE(store_->coin10KModel->ActiveSelf());
     EXPECT_FALSE(store_->coin25KModel->ActiveSelf());
+}
+
+TEST_F(ShopViewModelTest, TheStoreCharacterPlaysAPagesAnimationOnlyWhenNotAlreadyInIt) {
+    WriteAsset("Animators/StoreCharacter", R"({"type": "AnimatorController", "fields": {
+        "parameters": [{"name": "ArmorTrigger", "type": "Trigger"}, {"name": "BowTrigger", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+          {"name": "Idle", "length": 1, "loop": true}, {"name": "ShopAnimArmor", "length": 1, "loop": true},
+          {"name": "ShopAnimBow", "length": 1, "loop": true}],
+        "transitions": [{"from": "AnyState", "to": "ShopAnimArmor", "conditions": [{"parameter": "ArmorTrigger"}]},
+                        {"from": "AnyState", "to": "ShopAnimBow", "conditions": [{"parameter": "BowTrigger"}]}]}]}})");
+    auto* animator = Engine::GameObject::Create("StoreCharacter")->AddComponent<Engine::Animator>();
+    animator->SetController(Engine::Resources::Load<Engine::AnimatorController>("Animators/StoreCharacter"));
+    View().storeSCharacterAnimator = Engine::Handle<Engine::Animator>(animator);
+    OpenShop();
+    SelectTab(View().BowCategoryButton());
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("ShopAnimBow"));
+    SelectTab(View().ArmorCategoryButton());
+    ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("ShopAnimArmor"));
+    StepSeconds(0.4);
+    const float playedBefore = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    Model().AnimateShop("ArmorTrigger", "ShopAnimArmor");
+    StepFrames(1);
+    EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, playedBefore) << "not restarted";
 }
 
 }  // namespace
