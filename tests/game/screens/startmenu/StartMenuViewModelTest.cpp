@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplinePath.h"
+#include "game/combat/player/PlayerController.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"
 
@@ -44,6 +47,23 @@ TEST_F(StartMenuViewModelTest, TheShopButtonClosesTheMenu) {
     screen_.view->ShopButton()->Press();
     StepSeconds(0.2);
     EXPECT_FALSE(screen_.view->IsActive());
+}
+
+TEST_F(StartMenuViewModelTest, TapToPlaySetsTheCharacterWalkingOnItsPath) {
+    Engine::GameObject* pathObject = Engine::GameObject::Create("Path");
+    auto* path = pathObject->AddComponent<Engine::SplinePath>();
+    path->points = {{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};
+    Engine::GameObject* player = Engine::GameObject::Create("Player");
+    auto* follower = player->AddComponent<Engine::SplineFollower>();
+    auto* rig = player->AddComponent<PlayerController>();
+    follower->SetPath(path);
+    follower->Pause();
+    StepFrames(1);
+    ASSERT_TRUE(follower->IsPaused());
+
+    screen_.view->TapToPlayButton()->Press();
+    EXPECT_FLOAT_EQ(rig->firstSessionTime, 2.0f);
+    EXPECT_TRUE(follower->IsMoving());
 }
 
 }  // namespace
