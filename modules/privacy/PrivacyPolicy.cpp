@@ -73,36 +73,36 @@ Engine::Routine PrivacyPolicy::InitializeRoutine() {
     const std::shared_ptr<Engine::HttpRequest> privacyRequest = SendRequest(config->privacyPolicyUrl);
     const std::shared_ptr<Engine::HttpRequest> termsRequest = SendRequest(config->termsAndConditionsUrl);
 
-    if (!privacyRequest) {
-        Logger().Error("Privacy Policy URL is invalid");
-    } else {
-        Engine::HttpRequest* request = privacyRequest.get();
-        co_await Engine::WaitUntil{[request] { return request->IsDone(); }};
-        std::string text;
-        if (TakeText(*request, text)) {
-            config->privacyPolicyText = std::move(text);
-        } else {
-            Logger().Error("Privacy Policy couldn't be fetched");
-        }
-    }
-
-    if (!termsRequest) {
-        Logger().Error("Terms and conditions URL is invalid");
-    } else {
-        Engine::HttpRequest* request = termsRequest.get();
-        co_await Engine::WaitUntil{[request] { return request->IsDone(); }};
-        std::string text;
-        if (TakeText(*request, text)) {
-            config->termsAndConditions = std::move(text);
-        } else {
-            Logger().Error("Terms and conditions couldn't be fetched");
-        }
-    }
+    // Named first: no temporaries with destructors inside the co_await expressions.
+    Engine::Routine privacy =
+        FetchText(privacyRequest, &config->privacyPolicyText, "Privacy Policy URL is invalid",
+                  "Privacy Policy couldn't be fetched");
+    co_await privacy;
+    Engine::Routine terms =
+        FetchText(termsRequest, &config->termsAndConditions, "Terms and conditions URL is invalid",
+                  "Terms and conditions couldn't be fetched");
+    co_await terms;
 
     StopListeningForTimeout();
     initRoutine_ = {};
     if (initResult_)
         initResult_(Pellmark::InitializationResult::Initialized);
+}
+
+Engine::Routine PrivacyPolicy::FetchText(std::shared_ptr<Engine::HttpRequest> request, std::string* text,
+                                         const char* invalidError, const char* fetchError) {
+    if (!request) {
+        Logger().Error(invalidError);
+        co_return;
+    }
+    Engine::HttpRequest* pending = request.get();
+    co_await Engine::WaitUntil{[pending] { return pending->IsDone(); }};
+    std::string downloaded;
+    if (TakeText(*request, downloaded)) {
+        *text = std::move(downloaded);
+    } else {
+        Logger().Error(fetchError);
+    }
 }
 
 bool PrivacyPolicy::TakeText(const Engine::HttpRequest& request, std::string& text) {

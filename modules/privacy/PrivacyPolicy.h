@@ -47,6 +47,10 @@ protected:
 
 private:
     Engine::Routine InitializeRoutine();
+    // Without a request: `invalidError`. Otherwise waits for it; a success replaces `*text`, anything else
+    // logs `fetchError` and keeps it.
+    Engine::Routine FetchText(std::shared_ptr<Engine::HttpRequest> request, std::string* text,
+                              const char* invalidError, const char* fetchError);
     void OnTimeout();
     void StopListeningForTimeout();
     // The downloaded text when the request succeeded with a text of acceptable size.
