@@ -156,8 +156,11 @@ void GameManager::InitializeGame() {
         debugMode = Dravik::IsTesterDevice();
     if (Engine::UI::Text* input = levelGoToInput.Get())
         input->gameObject().SetActive(debugMode);
-    if (Engine::UI::Button* button = saveLevelButton.Get())
+    if (Engine::UI::Button* button = saveLevelButton.Get()) {
         button->gameObject().SetActive(debugMode);
+        if (!subscribed_)
+            button->onClick.AddListener(this, &GameManager::DebugSetLevel);
+    }
 
     if (!subscribed_)
         Paused.Subscribe({this, &GameManager::OnPauseStateChanged});
@@ -209,6 +212,8 @@ void GameManager::DisposeGame() {
     LevelManager::LevelLoaded().Unsubscribe({this, &GameManager::OnLevelLoaded});
     Dravik::AdDataObtained().Unsubscribe({this, &GameManager::SendAdRevenueToBrisko});
     Paused.Unsubscribe({this, &GameManager::OnPauseStateChanged});
+    if (Engine::UI::Button* button = saveLevelButton.Get())
+        button->onClick.RemoveListener(this, &GameManager::DebugSetLevel);
     subscribed_ = false;
 }
 

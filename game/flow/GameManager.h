@@ -49,7 +49,8 @@ public:
     // The start menu is still to be shown since launch (cleared when play starts from it).
     bool firstSession = false;
     bool debugMode = false;
-    // Debug level jump: the typed level number, the apply button, the label of the number jumped to.
+    // Debug level jump: the typed level number, the apply button (it runs DebugSetLevel), the label of the
+    // number jumped to.
     Engine::Handle<Engine::UI::Text> levelGoToInput;
     Engine::Handle<Engine::UI::Button> saveLevelButton;
     Engine::Handle<Engine::UI::Text> levelNumber;

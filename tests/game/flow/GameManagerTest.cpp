@@ -207,6 +207,22 @@ TEST_F(GameManagerTest, DebugJumpStoresTheIndexAndLevelOneResetsTheProgress) {
     EXPECT_FALSE(PlayerData::RatedUs());
 }
 
+TEST_F(GameManagerTest, OnATesterDeviceTheDebugButtonAppliesTheTypedLevel) {
+    BuildScene();
+    Dravik::SetIsTesterDevice(true);
+    game_ = Engine::GameObject::Create("Game")->AddComponent<Managers::GameManager>();
+    Engine::UI::Text* input = Engine::GameObject::Create("Input")->AddComponent<Engine::UI::Text>();
+    Engine::UI::Button* button = ScreenTesting::AddButton(*Engine::GameObject::Create("Debug"), "Apply");
+    game_->levelGoToInput = input;
+    game_->saveLevelButton = button;
+    StepSeconds(2.0);
+    EXPECT_TRUE(game_->debugMode);
+    EXPECT_TRUE(button->gameObject().ActiveSelf());
+    input->SetText("7");
+    button->Press();
+    EXPECT_EQ(PlayerData::LastPlayedLevel(), 6);
+}
+
 TEST_F(GameManagerTest, ABoxFilledByTheWinIsCollectedAndOneNotYetFullIsNot) {
     StartMainScene();
     auto full = std::make_shared<Models::WeaponLootBox>();
