@@ -50,8 +50,13 @@ void DefeatModel::StartDelayed(float delaySec, Action callback) {
 void DefeatModel::Continue() {
     Locked = true;
     AdSuccess = false;
+    // The video may end after the scene (and this model with its view model) has gone.
+    Engine::Handle<ViewModels::DefeatViewModel> owner = viewModel_;
     Managers::GameManager::ShowRewardedVideo(
-        [this] {
+        [this, owner] {
+            if (!owner) {
+                return;
+            }
             Locked = false;
             CanWatchAd = false;
             StartDelayed(kAdSuccessDelaySec, [this] {

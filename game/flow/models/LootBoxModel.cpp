@@ -67,9 +67,11 @@ void LootBoxModel::ClaimWithAd() {
         return;
     }
     Locked = true;
+    // The video may end after the scene (and this model with its view model) has gone.
+    Engine::Handle<ViewModels::LootBoxViewModel> owner = viewModel_;
     Managers::GameManager::ShowRewardedVideo(
-        [this] {
-            if (!lootboxValid) {
+        [this, owner] {
+            if (!owner || !lootboxValid) {
                 return;
             }
             if (rewardedLootBox != nullptr) {
@@ -77,7 +79,12 @@ void LootBoxModel::ClaimWithAd() {
             }
             Continue();
         },
-        [this] { Locked = false; }, kClaimPlacement);
+        [this, owner] {
+            if (owner) {
+                Locked = false;
+            }
+        },
+        kClaimPlacement);
 }
 
 void LootBoxModel::Continue() {

@@ -138,8 +138,13 @@ void VictoryModel::MapButtonControl() {
 
 void VictoryModel::RewardedContinue() {
     CompletedInteraction = true;
+    // The video may end after the scene (and this model with its view model) has gone.
+    Engine::Handle<ViewModels::VictoryViewModel> owner = viewModel_;
     Managers::GameManager::ShowRewardedVideo(
-        [this] {
+        [this, owner] {
+            if (!owner) {
+                return;
+            }
             if (auto* inventory = FindManager<Managers::InventoryManager>()) {
                 inventory->AddCoin(EarnedMoney.Value());
             }

@@ -231,4 +231,14 @@ TEST_F(VictoryViewModelTest, ADefeatVideoThatPaysRetriesWithTheBonusAfterAShortD
     EXPECT_FALSE(Models::TopBarModel::Find()->ShowMoney.Value());
 }
 
+TEST_F(VictoryViewModelTest, AVideoThatEndsAfterThePopupIsGonePaysNothing) {
+    LoadVideo();
+    model_->EarnedMoney = 1500;
+    Open();
+    View().MultiplyRewardAdButton()->Press();
+    Engine::DestroyImmediate(victory_.root);
+    EndVideo(true);
+    EXPECT_EQ(Coins(), 0);
+}
+
 }  // namespace
