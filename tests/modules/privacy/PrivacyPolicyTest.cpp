@@ -147,7 +147,9 @@ TEST_F(PrivacyPolicyTest, TheCloseButtonStartsTheCloseAnimationOnceAndItsEndDest
     PrivacyPolicyView* view = PrivacyPolicy::ShowPrivacyPopup();
     ASSERT_NE(view, nullptr);
     Engine::Handle<Engine::GameObject> object(&view->gameObject());
+    EXPECT_EQ(view->closeButton->onClick.ListenerCount(), 1);
     EXPECT_TRUE(view->closeButton->Press());
+    EXPECT_EQ(view->closeButton->onClick.ListenerCount(), 0);
     EXPECT_TRUE(view->closeButton->Press());  // no listener any more: nothing happens
     StepSeconds(0.1);
     EXPECT_EQ(view->animator->GetCurrentAnimatorStateInfo(0).IsName("Close"), true);
