@@ -61,7 +61,18 @@ ArrowRigController::ArrowRigController() {
     RegisterAnimationEvent("ShotIsNotReady", &ArrowRigController::ShotIsNotReady);
 }
 
+void ArrowRigController::ArrowModelEntry::DescribeFields(Engine::FieldTableBuilder<ArrowModelEntry>& t) {
+    t.Field("key", &ArrowModelEntry::key);
+    t.Field("value", &ArrowModelEntry::value);
+}
+
+void ArrowRigController::Awake() {
+    for (const ArrowModelEntry& entry : currentArrowEntries)
+        currentArrow[entry.key] = entry.value;
+}
+
 void ArrowRigController::DescribeFields(Engine::FieldTableBuilder<ArrowRigController>& t) {
+    t.Field("currentArrow", &ArrowRigController::currentArrowEntries);
     t.Field("DrawTarget", &ArrowRigController::DrawTarget);
     t.Field("AimTarget", &ArrowRigController::AimTarget);
     t.Field("BowAnimation", &ArrowRigController::BowAnimation);

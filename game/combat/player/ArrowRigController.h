@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -37,8 +38,18 @@ public:
     static ChinDrawEventType& ChinDraw();
 
     bool chinDone = false;
+    // One entry of the asset's list: [ {"key": "FireArrow", "value": "Rig/FireArrowModel"} ].
+    struct ArrowModelEntry {
+        ArrowType key = ArrowType::DefaultArrow;
+        Engine::Handle<Engine::GameObject> value;
+
+        static void DescribeFields(Engine::FieldTableBuilder<ArrowModelEntry>& t);
+    };
+
     // The arrow model for each arrow kind.
     std::map<ArrowType, Engine::Handle<Engine::GameObject>> currentArrow;
+    // The same as the asset writes it; added to `currentArrow` when the controller wakes.
+    std::vector<ArrowModelEntry> currentArrowEntries;
     Engine::Handle<Engine::Transform> DrawTarget;
     Engine::Handle<Engine::Transform> AimTarget;
     Engine::Handle<Engine::Animator> BowAnimation;
@@ -68,6 +79,9 @@ public:
 
     // The arrow kind an arrow template is made of (its AsBullet's arrowType; the default kind without one).
     static ArrowType ArrowTypeOf(const Engine::ObjectTemplate* bulletTemplate);
+
+protected:
+    void Awake() override;
 
 private:
     static bool AnyPopupActive();

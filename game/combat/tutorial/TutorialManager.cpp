@@ -11,7 +11,19 @@ namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<TutorialManager>(), true);
 }
 
-void TutorialManager::DescribeFields(Engine::FieldTableBuilder<TutorialManager>& t) { (void)t; }
+void TutorialManager::TutorialEntry::DescribeFields(Engine::FieldTableBuilder<TutorialEntry>& t) {
+    t.Field("key", &TutorialEntry::key);
+    t.Field("value", &TutorialEntry::value);
+}
+
+void TutorialManager::DescribeFields(Engine::FieldTableBuilder<TutorialManager>& t) {
+    t.Field("tutorials", &TutorialManager::tutorialEntries);
+}
+
+void TutorialManager::Awake() {
+    for (const TutorialEntry& entry : tutorialEntries)
+        tutorials[entry.key] = entry.value;
+}
 
 void TutorialManager::Initialize() {
     if (!Models::PlayerData::DidKestanTutorial() && !tutorials.empty())

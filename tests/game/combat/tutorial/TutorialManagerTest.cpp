@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
 #include "game/flow/PlayerData.h"
@@ -51,6 +53,23 @@ TEST_F(TutorialManagerTest, TheOverlayIsMadeOnlyForAListedLevelWhileTheTutorialI
             EXPECT_TRUE(created->allClosed) << c.name;
         }
     }
+}
+
+TEST_F(TutorialManagerTest, TheAssetListsOverlaysByLevelIndex) {
+    WriteAsset("UI/TutorialOverlay", R"({ "type": "ObjectTemplate", "root": { "name": "Overlay",
+        "components": [ { "type": "KestanTutorialBehaviour" } ] } })");
+    const auto document = nlohmann::json::parse(R"({ "type": "ObjectTemplate", "root": { "name": "Tutorials",
+        "components": [ { "type": "TutorialManager",
+                          "fields": { "tutorials": [ { "key": 0, "value": "UI/TutorialOverlay" } ] } } ] } })");
+    auto source = Engine::ObjectTemplate::FromDocument(document, "Tutorials.json", &Engine::Resources::Cache());
+    ASSERT_NE(source, nullptr);
+    Engine::GameObject* object = Engine::Instantiate(source);
+    auto* loaded = object->GetComponent<TutorialManager>();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->tutorials.count(0), 1u);
+    Models::PlayerData::SetLastPlayedLevel(0);
+    loaded->OnLevelLoadedTutorial();
+    EXPECT_NE(KestanTutorialBehaviour::_KestanTutorial(), nullptr);
 }
 
 }  // namespace
