@@ -94,7 +94,11 @@ void LootBoxModel::Continue() {
     if (ui == nullptr) {
         return;
     }
-    ui->FadeIn({}, [this] {
+    Engine::Handle<ViewModels::LootBoxViewModel> owner = viewModel_;
+    ui->FadeIn({}, [this, owner] {
+        if (!owner) {
+            return;
+        }
         if (auto* levels = FindManager<Managers::LevelManager>()) {
             levels->DisposeLevel();
         }

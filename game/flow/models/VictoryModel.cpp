@@ -111,7 +111,11 @@ void VictoryModel::Continue() {
     if (ui == nullptr) {
         return;
     }
-    ui->FadeIn({}, [this, hasBox] {
+    Engine::Handle<ViewModels::VictoryViewModel> owner = viewModel_;
+    ui->FadeIn({}, [this, owner, hasBox] {
+        if (!owner) {
+            return;
+        }
         if (auto* levels = FindManager<Managers::LevelManager>()) {
             levels->DisposeLevel();
         }
