@@ -52,10 +52,8 @@ void BaseLocalizeHelper::ChangeBySystemLanguage(Engine::SystemLanguage language)
 }
 
 void BaseLocalizeHelper::Change(std::string newLanguage) {
-    if (!isInitialized_) {
+    if (!translations_)
         translations_.emplace();
-        isInitialized_ = true;
-    }
     if (newLanguage == activeLanguage_ && !activeLanguage_.empty())
         return;
     std::string language;

@@ -42,7 +42,8 @@ public:
     const std::string& ActiveLanguage() const { return activeLanguage_; }
     const std::string& TargetLanguage() const { return targetLanguage_; }
     bool IsBusy() const { return isBusy_; }
-    bool IsInitialized() const { return isInitialized_; }
+    // Set by the first Change, which makes the (empty) translations map.
+    bool IsInitialized() const { return translations_.has_value(); }
     const std::shared_ptr<Scriptables::BaseDataStore>& DataStore() const { return dataStore_; }
     // Null before the first Change.
     const std::map<std::string, std::string>* Translations() const {
@@ -63,7 +64,6 @@ protected:
 
 private:
     LanguageChangeEvent onLanguageChange_;
-    bool isInitialized_ = false;
     bool isBusy_ = false;
     std::string activeLanguage_;
     std::string targetLanguage_;
