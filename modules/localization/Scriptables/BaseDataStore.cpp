@@ -1,5 +1,7 @@
 #include "modules/localization/Scriptables/BaseDataStore.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetRegistry.h"
 
 namespace CorvaneGames::Localization::Scriptables {
@@ -12,6 +14,22 @@ namespace {
 
 void BaseDataStore::DescribeFields(Engine::FieldTableBuilder<BaseDataStore>& t) {
     t.Field("Data", &BaseDataStore::Data);
+}
+
+bool BaseDataStore::ReadDocument(const nlohmann::json& document, Engine::FieldReadContext& context) {
+    const auto fields = document.find("fields");
+    if (fields == document.end() || !fields->is_object())
+        return Asset::ReadDocument(document, context);
+    const auto data = fields->find("Data");
+    if (data == fields->end() || !data->is_object() ||
+        std::none_of(data->begin(), data->end(), [](const nlohmann::json& texts) { return texts.is_null(); }))
+        return Asset::ReadDocument(document, context);
+    nlohmann::json patched = document;
+    for (auto& texts : patched["fields"]["Data"]) {
+        if (texts.is_null())
+            texts = nlohmann::json::object();
+    }
+    return Asset::ReadDocument(patched, context);
 }
 
 void MainDataStore::DescribeFields(Engine::FieldTableBuilder<MainDataStore>& t) {

@@ -25,6 +25,9 @@ public:
     void ExportAsSheet(bool) {}
 
     static void DescribeFields(Engine::FieldTableBuilder<BaseDataStore>& t);
+    // A key written without its language map (null) is read as an empty map, so that one key is reported
+    // when the texts are loaded instead of the whole store failing to read.
+    bool ReadDocument(const nlohmann::json& document, Engine::FieldReadContext& context) override;
 };
 
 // The shipped data store ("Config/MainDataStore").

@@ -115,12 +115,20 @@ TEST_F(OmbrelTest, AHelperDestroyedIsNoLongerReachedByChanges) {
 TEST_F(OmbrelTest, AHelperNeverAskedForALanguageWarnsAndReturnsTheFallback) {
     Start();
     Helpers::BasicLocalizeHelper helper;
+    EXPECT_FALSE(helper.IsInitialized());
     EXPECT_EQ(helper.Get("hello", "fb"), "fb");
     std::string text = "x";
     EXPECT_FALSE(helper.TryGet("hello", text));
     EXPECT_TRUE(
         Log().Contains(Engine::LogLevel::Warning,
                        Plain("BASICLOCALIZEHELPER", "Tried to access translation without initialization.")));
+
+    // The first request initialises the helper even without a store to load from.
+    helper.Change("en");
+    EXPECT_TRUE(helper.IsInitialized());
+    Log().Clear();
+    EXPECT_EQ(helper.Get("hello", "fb"), "fb");
+    EXPECT_FALSE(Log().ContainsFragment("Tried to access translation without initialization."));
 }
 
 TEST_F(OmbrelTest, WithoutAConfigurationTheStartFails) {
@@ -140,6 +148,16 @@ TEST_F(OmbrelTest, WithoutADataStoreItStillStartsAndLookupsReturnTheFallback) {
         Log().Contains(Engine::LogLevel::Error, HelperLine("Trying to load data without BaseDataStore")));
     EXPECT_EQ(ModuleHelper().Get("hello", "fb"), "fb");
     EXPECT_FALSE(ModuleHelper().IsBusy());
+}
+
+TEST_F(OmbrelTest, AKeyWrittenWithoutItsLanguageMapIsReportedAndTheOtherKeysLoad) {
+    WriteAsset("Config/MainDataStore", R"({"type": "MainDataStore", "fields": {"Data": {
+        "broken": null, "hello": {"en": "Hello", "tr": "Merhaba"}}}})");
+    Start(Engine::SystemLanguage::English, true, /*writeStore=*/false);
+    Module();
+    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error, HelperLine("broken has no translation data.")));
+    EXPECT_EQ(ModuleHelper().Get("hello", "?"), "Hello");
+    EXPECT_EQ(ModuleHelper().Get("broken", "fb"), "fb");
 }
 
 TEST_F(OmbrelTest, ALaterStartReturnsAtOnce) {
