@@ -62,8 +62,9 @@ public:
 
 private:
     void Assign(T* object) {
-        if (object != nullptr && object->IsAlive()) {
-            const Object* base = object;
+        // Asked through Object: a component may declare an IsAlive of its own (a particle system's).
+        const Object* base = object;
+        if (base != nullptr && base->IsAlive()) {
             slotIndex_ = base->SlotIndex();
             instanceId_ = base->InstanceId();
         }
