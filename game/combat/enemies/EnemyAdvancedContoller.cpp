@@ -52,6 +52,13 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
+EnemyAdvancedContoller::EnemyAdvancedContoller() {
+    RegisterAnimationEvent("EnemyFirstStateControl", &EnemyAdvancedContoller::EnemyFirstStateControl);
+    RegisterAnimationEvent("AutoShotControl", &EnemyAdvancedContoller::AutoShotControl);
+    RegisterAnimationEvent("EnemyHitAnimControl", &EnemyAdvancedContoller::EnemyHitAnimControl);
+    RegisterAnimationEvent("AnimReload", &EnemyAdvancedContoller::AnimReload);
+}
+
 void EnemyAdvancedContoller::DescribeFields(Engine::FieldTableBuilder<EnemyAdvancedContoller>& t) {
     t.Field("enemyType", &EnemyAdvancedContoller::enemyType);
     t.Field("oneShotMuzzleFX", &EnemyAdvancedContoller::oneShotMuzzleFX);

@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/FieldTableBuilder.h"
 #include "engine/audio/AudioClip.h"
@@ -23,11 +24,14 @@ class EnemySpawner;
 
 // One enemy soldier: its animation on the path as its spawn point asks, its wake-up and its firing state.
 // A firing enemy faces the player, flashes its muzzle at its shot rate, turns the damage overlay on after
-// 2 s and, after 20 s of game time while enemies remain, kills the player.
-class EnemyAdvancedContoller : public Engine::Behaviour {
+// 2 s and, after 20 s of game time while enemies remain, kills the player. The enemy's clips raise
+// EnemyFirstStateControl, AutoShotControl, EnemyHitAnimControl and AnimReload as animation events.
+class EnemyAdvancedContoller : public Engine::Behaviour, public Engine::AnimationEventReceiver {
     ENGINE_COMPONENT(EnemyAdvancedContoller)
 
 public:
+    EnemyAdvancedContoller();
+
     static constexpr float kFireLimitSec = 20.0f;
     static constexpr float kDamageEffectSec = 2.0f;
     static constexpr float kFireStepSec = 0.01f;
