@@ -47,6 +47,14 @@ Sdk::Firebase::DefaultValue ToSdkDefault(const RemoteValue& value) {
         value.Value());
 }
 
+// The steps that read the configuration fail, each on its own, while the asset is missing.
+const FirebaseRemoteConfigServiceConfig& RequiredConfig() {
+    const FirebaseRemoteConfigServiceConfig* config = FirebaseRemoteConfigService::Config();
+    if (config == nullptr)
+        throw std::runtime_error("FirebaseRemoteConfigServiceConfig is not found");
+    return *config;
+}
+
 }  // namespace
 
 void FirebaseRemoteConfigService::RegisterLoadTimeEntries() {
@@ -147,11 +155,8 @@ void FirebaseRemoteConfigService::SetConfigSettings(Next next) {
     RunStep(
         "SetConfigSettings",
         [](std::function<void(const std::string&)> done) {
-            FirebaseRemoteConfigServiceConfig* config = Config();
-            if (config == nullptr)
-                throw std::runtime_error("FirebaseRemoteConfigServiceConfig is not found");
             Sdk::Firebase::ConfigSettings settings;
-            settings.fetchTimeoutInMilliseconds = config->fetchTimeout;
+            settings.fetchTimeoutInMilliseconds = RequiredConfig().fetchTimeout;
             settings.minimumFetchIntervalInMilliseconds = kMinimumFetchIntervalMs;
             Sdk::Firebase::FirebaseRemoteConfig::Instance().SetConfigSettingsAsync(settings, std::move(done));
         },
@@ -181,10 +186,7 @@ void FirebaseRemoteConfigService::Fetch(Next next) {
     RunStep(
         "Fetch",
         [](std::function<void(const std::string&)> done) {
-            FirebaseRemoteConfigServiceConfig* config = Config();
-            if (config == nullptr)
-                throw std::runtime_error("FirebaseRemoteConfigServiceConfig is not found");
-            Sdk::Firebase::FirebaseRemoteConfig::Instance().FetchAsync(config->fetchCacheDuration,
+            Sdk::Firebase::FirebaseRemoteConfig::Instance().FetchAsync(RequiredConfig().fetchCacheDuration,
                                                                        std::move(done));
         },
         std::move(next));
