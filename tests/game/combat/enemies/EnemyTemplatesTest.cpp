@@ -85,3 +85,23 @@ TEST_F(EnemyTemplatesTest, TheProjectileTemplateLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnemyTemplatesTest, AnIdleEnemyWakesByItselfFifteenSecondsAfterItsIdleClipAsksForIt) {
+    Engine::GameObject* rig = Engine::GameObject::Create("Rig");
+    rig->SetTag("Player");
+    rig->transform().SetPosition({0, 0, -20});
+    Engine::GameObject* enemy =
+        Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>("Combat/Enemies/RifleEnemy"));
+    auto* controller = enemy->GetComponent<EnemyAdvancedContoller>();
+    runtime_->StepSeconds(14.0);
+    EXPECT_EQ(controller->_enemyState, EnemyStates::Idle);
+    EXPECT_FALSE(controller->autoShot);
+    runtime_->StepSeconds(2.5);
+    EXPECT_TRUE(controller->autoShot);
+    EXPECT_EQ(controller->_enemyState, EnemyStates::OnFire);
+    EXPECT_EQ(controller->Target.Get(), rig);
+}
+
+}  // namespace
