@@ -34,22 +34,23 @@ void LocalizedView::Set(const std::string& key, const TextCallback& callback) {
         Subscribe(key, callback);
 }
 
-void LocalizedView::Subscribe(const std::string& key, const TextCallback& callback) {
+Pellmark::Utilities::Subject<std::string>* LocalizedView::KnownSubject(const std::string& key) {
     auto found = subjects_.find(key);
     if (found == subjects_.end()) {
         Logger().Error(key + " does not exist.");
-        return;
+        return nullptr;
     }
-    found->second->Subscribe(callback);
+    return found->second.get();
+}
+
+void LocalizedView::Subscribe(const std::string& key, const TextCallback& callback) {
+    if (Pellmark::Utilities::Subject<std::string>* subject = KnownSubject(key))
+        subject->Subscribe(callback);
 }
 
 void LocalizedView::Unsubscribe(const std::string& key, const TextCallback& callback) {
-    auto found = subjects_.find(key);
-    if (found == subjects_.end()) {
-        Logger().Error(key + " does not exist.");
-        return;
-    }
-    found->second->Unsubscribe(callback);
+    if (Pellmark::Utilities::Subject<std::string>* subject = KnownSubject(key))
+        subject->Unsubscribe(callback);
 }
 
 const std::string* LocalizedView::Text(const std::string& key) const {

@@ -39,6 +39,8 @@ protected:
 
 private:
     Utilities::Logger& Logger();
+    // The key's subject; null, with the error "<key> does not exist.", for a key never set.
+    Pellmark::Utilities::Subject<std::string>* KnownSubject(const std::string& key);
 
     std::map<std::string, std::unique_ptr<Pellmark::Utilities::Subject<std::string>>> subjects_;
 };
