@@ -198,20 +198,23 @@ void FirebaseAnalyticsService::SendAdImpression(double revenue, std::string netw
               std::move(extraParameters));
 }
 
-void FirebaseAnalyticsService::SendEarnVirtualCurrency(std::string currency, int64_t amount,
-                                                       ExtraParameters extraParameters) {
+template <class TAmount>
+void FirebaseAnalyticsService::SendEarn(std::string currency, TAmount amount,
+                                        ExtraParameters extraParameters) {
     SendEvent(
         "SendEarnVirtualCurrency", Names::Events::kEarnVirtualCurrency,
         {{Names::Parameters::kVirtualCurrencyName, std::move(currency)}, {Names::Parameters::kValue, amount}},
         std::move(extraParameters));
 }
 
+void FirebaseAnalyticsService::SendEarnVirtualCurrency(std::string currency, int64_t amount,
+                                                       ExtraParameters extraParameters) {
+    SendEarn(std::move(currency), amount, std::move(extraParameters));
+}
+
 void FirebaseAnalyticsService::SendEarnVirtualCurrency(std::string currency, double amount,
                                                        ExtraParameters extraParameters) {
-    SendEvent(
-        "SendEarnVirtualCurrency", Names::Events::kEarnVirtualCurrency,
-        {{Names::Parameters::kVirtualCurrencyName, std::move(currency)}, {Names::Parameters::kValue, amount}},
-        std::move(extraParameters));
+    SendEarn(std::move(currency), amount, std::move(extraParameters));
 }
 
 void FirebaseAnalyticsService::SendLevelStart(std::string levelName, ExtraParameters extraParameters) {
@@ -248,8 +251,9 @@ void FirebaseAnalyticsService::SendScreenView(std::string screenClass, std::stri
               std::move(extraParameters));
 }
 
-void FirebaseAnalyticsService::SendSpendVirtualCurrency(std::string currency, std::string itemName,
-                                                        int64_t amount, ExtraParameters extraParameters) {
+template <class TAmount>
+void FirebaseAnalyticsService::SendSpend(std::string currency, std::string itemName, TAmount amount,
+                                         ExtraParameters extraParameters) {
     SendEvent("SendSpendVirtualCurrency", Names::Events::kSpendVirtualCurrency,
               {{Names::Parameters::kItemName, std::move(itemName)},
                {Names::Parameters::kVirtualCurrencyName, std::move(currency)},
@@ -258,12 +262,13 @@ void FirebaseAnalyticsService::SendSpendVirtualCurrency(std::string currency, st
 }
 
 void FirebaseAnalyticsService::SendSpendVirtualCurrency(std::string currency, std::string itemName,
+                                                        int64_t amount, ExtraParameters extraParameters) {
+    SendSpend(std::move(currency), std::move(itemName), amount, std::move(extraParameters));
+}
+
+void FirebaseAnalyticsService::SendSpendVirtualCurrency(std::string currency, std::string itemName,
                                                         double amount, ExtraParameters extraParameters) {
-    SendEvent("SendSpendVirtualCurrency", Names::Events::kSpendVirtualCurrency,
-              {{Names::Parameters::kItemName, std::move(itemName)},
-               {Names::Parameters::kVirtualCurrencyName, std::move(currency)},
-               {Names::Parameters::kValue, amount}},
-              std::move(extraParameters));
+    SendSpend(std::move(currency), std::move(itemName), amount, std::move(extraParameters));
 }
 
 void FirebaseAnalyticsService::SendTutorialBegin(ExtraParameters extraParameters) {

@@ -69,6 +69,12 @@ private:
                    ExtraParameters extraParameters, bool singleEntryWithoutBreak = false);
     // An event without fixed parameters (logged without a list when the map is absent).
     void SendPlainEvent(const char* operation, const char* eventName, ExtraParameters extraParameters);
+    // Both overloads of a currency event, by the type of their amount.
+    template <class TAmount>
+    void SendEarn(std::string currency, TAmount amount, ExtraParameters extraParameters);
+    template <class TAmount>
+    void SendSpend(std::string currency, std::string itemName, TAmount amount,
+                   ExtraParameters extraParameters);
     void OnBridgeInitialized();
 
     Pellmark::SetResult resultCallback_;
