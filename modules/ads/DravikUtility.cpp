@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/util/StringUtil.h"
 #include "modules/ads/Dravik.h"
 #include "modules/analytics/AnalyticsParameters.h"
 #include "modules/analytics/Brisko.h"
@@ -39,17 +40,20 @@ const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-    return lower;
-}
-
 std::any ReasonValue(const AdErrorData& error) {
     if (!error.Reason)
         return {};
     return *error.Reason;
+}
+
+// The parameters every ad event opens with: where the ad came from and its placement tag.
+AnalyticsParameters AdParameters(const AdData& data) {
+    AnalyticsParameters parameters;
+    parameters.Set(FirebaseNames::kAdPlatform, data.MediationSource);
+    parameters.Set(FirebaseNames::kAdSource, data.Source);
+    parameters.Set(FirebaseNames::kAdUnitName, data.Id);
+    parameters.Set(FirebaseNames::kAdFormat, data.Tag);
+    return parameters;
 }
 
 void SendCustomToFirebase(const std::string& eventName, AnalyticsParameters parameters) {
@@ -181,13 +185,9 @@ void DravikUtility::SendAdData(const AdData& data) {
 }
 
 void DravikUtility::SendAdDataToFirebase(const AdData& data) {
-    AnalyticsParameters parameters;
-    parameters.Set(FirebaseNames::kAdPlatform, data.MediationSource);
-    parameters.Set(FirebaseNames::kAdSource, data.Source);
-    parameters.Set(FirebaseNames::kAdUnitName, data.Id);
-    parameters.Set(FirebaseNames::kAdFormat, data.Tag);
+    AnalyticsParameters parameters = AdParameters(data);
     parameters.Set("ad_loading_duration", data.LoadingDuration());
-    SendCustomToFirebase(Lower(data.Format) + "_loaded", std::move(parameters));
+    SendCustomToFirebase(Engine::StringUtil::ToLowerInvariant(data.Format) + "_loaded", std::move(parameters));
     Log().Info("Sending ad data events to Firebase...");
 }
 
@@ -196,11 +196,7 @@ void DravikUtility::SendAdErrorData(const AdData& data, const AdErrorData& error
 }
 
 void DravikUtility::SendAdErrorDataToFirebase(const AdData& data, const AdErrorData& error) {
-    AnalyticsParameters parameters;
-    parameters.Set(FirebaseNames::kAdPlatform, data.MediationSource);
-    parameters.Set(FirebaseNames::kAdSource, data.Source);
-    parameters.Set(FirebaseNames::kAdUnitName, data.Id);
-    parameters.Set(FirebaseNames::kAdFormat, data.Tag);
+    AnalyticsParameters parameters = AdParameters(data);
     parameters.Set("ad_type", data.Format);
     parameters.Set("ad_error_type", std::string(ToString(error.OpType)));
     parameters.Set("ad_error_reason", ReasonValue(error));
@@ -212,13 +208,9 @@ void DravikUtility::SendAdAction(AdAction action, const AdData& data) {
 }
 
 void DravikUtility::SendAdActionToFirebase(AdAction action, const AdData& data) {
-    AnalyticsParameters parameters;
-    parameters.Set(FirebaseNames::kAdPlatform, data.MediationSource);
-    parameters.Set(FirebaseNames::kAdSource, data.Source);
-    parameters.Set(FirebaseNames::kAdUnitName, data.Id);
-    parameters.Set(FirebaseNames::kAdFormat, data.Tag);
+    AnalyticsParameters parameters = AdParameters(data);
     parameters.Set("ad_type", data.Format);
-    SendCustomToFirebase("ad_" + Lower(ToString(action)), std::move(parameters));
+    SendCustomToFirebase("ad_" + Engine::StringUtil::ToLowerInvariant(ToString(action)), std::move(parameters));
 }
 
 void DravikUtility::CheckAndSendEcpmAdjustEvent(const AdData& data, int32_t threshold, const std::string& eventName) {
