@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/util/Format.h"
+#include "engine/util/StringUtil.h"
 #include "framework/runtime/LoadTimeEntries.h"
 #include "framework/runtime/TimeoutManager.h"
 #include "modules/admost/QZAdmostBridge.h"
@@ -17,28 +18,6 @@ namespace CorvaneGames::QuellinModule::Services::Admost {
 namespace {
 
 using Pellmark::TimeoutManager;
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-bool EqualsIgnoringCase(const std::string& text, const char* word) {
-    size_t i = 0;
-    for (; word[i] != '\0'; ++i) {
-        if (i >= text.size())
-            return false;
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != word[i])
-            return false;
-    }
-    return i == text.size();
-}
 
 [[noreturn]] void Unconvertible(const RemoteValue& value, const char* target) {
     throw std::invalid_argument("a " + std::string(Pellmark::KindName(value.Kind())) + " default cannot be read as " +
@@ -149,7 +128,7 @@ int64_t AdmostRemoteConfigService::ToInt64(const RemoteValue& value) {
         case Kind::Double:
             return RoundedToInt64(*value.Find<double>(), value);
         case Kind::Text: {
-            const std::string text = Trimmed(*value.Find<std::string>());
+            const std::string text = Engine::StringUtil::Trim(*value.Find<std::string>());
             char* end = nullptr;
             errno = 0;
             const long long number = std::strtoll(text.c_str(), &end, 10);
@@ -180,7 +159,7 @@ double AdmostRemoteConfigService::ToDouble(const RemoteValue& value) {
         case Kind::Double:
             return *value.Find<double>();
         case Kind::Text: {
-            const std::string text = Trimmed(*value.Find<std::string>());
+            const std::string text = Engine::StringUtil::Trim(*value.Find<std::string>());
             char* end = nullptr;
             const double number = std::strtod(text.c_str(), &end);
             if (text.empty() || end != text.c_str() + text.size())
@@ -236,10 +215,10 @@ bool AdmostRemoteConfigService::ToBool(const RemoteValue& value) {
         case Kind::Double:
             return *value.Find<double>() != 0.0;
         case Kind::Text: {
-            const std::string text = Trimmed(*value.Find<std::string>());
-            if (EqualsIgnoringCase(text, "true"))
+            const std::string text = Engine::StringUtil::Trim(*value.Find<std::string>());
+            if (Engine::StringUtil::EqualsIgnoreCase(text, "true"))
                 return true;
-            if (EqualsIgnoringCase(text, "false"))
+            if (Engine::StringUtil::EqualsIgnoreCase(text, "false"))
                 return false;
             Unconvertible(value, "yes/no");
         }
