@@ -1,6 +1,13 @@
 #include "game/flow/models/CrossPromoItem.h"
 
+#include "engine/assets/AssetRegistry.h"
+
 namespace Models {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<CrossPromoItem>(), true);
+
+}  // namespace
 
 void CrossPromoItem::DescribeFields(Engine::FieldTableBuilder<CrossPromoItem>& t) {
     t.Field("promoAndroidUrl", &CrossPromoItem::promoAndroidUrl);

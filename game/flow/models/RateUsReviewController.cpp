@@ -1,5 +1,6 @@
 #include "game/flow/models/RateUsReviewController.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Waits.h"
 #include "framework/core/FrameworkScope.h"
@@ -7,6 +8,8 @@
 
 namespace Models {
 namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<RateUsReviewController>(), true);
 
 // Kept per session, so a controller of an ended runtime is never handed out.
 struct ReviewControllerInstance {

@@ -1,6 +1,14 @@
 #include "game/screens/crosspromo/CrossPromoViewModel.h"
 
+#include "engine/assets/ComponentRegistry.h"
+
 namespace ViewModels {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Views::CrossPromoView>(),
+                                           Engine::ComponentRegistry::Register<CrossPromoViewModel>(), true);
+
+}  // namespace
 
 void CrossPromoViewModel::InitializeCrossPromo() {
     Models::CrossPromoModel* model = Model();

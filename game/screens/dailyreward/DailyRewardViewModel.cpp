@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
@@ -17,6 +18,9 @@
 
 namespace ViewModels {
 namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Views::DailyRewardView>(),
+                                           Engine::ComponentRegistry::Register<DailyRewardViewModel>(), true);
 
 const Engine::Color kGrey(0.5f, 0.5f, 0.5f, 1.0f);
 const Engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);

@@ -1,9 +1,16 @@
 #include "game/screens/defeat/DefeatViewModel.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/screens/framework/animations/LateButton.h"
 
 namespace ViewModels {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Views::DefeatView>(),
+                                           Engine::ComponentRegistry::Register<DefeatViewModel>(), true);
+
+}  // namespace
 
 void DefeatViewModel::Block(bool blocked) {
     if (countdown_) {

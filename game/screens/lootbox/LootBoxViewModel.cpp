@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -18,6 +19,9 @@
 
 namespace ViewModels {
 namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Views::LootBoxView>(),
+                                           Engine::ComponentRegistry::Register<LootBoxViewModel>(), true);
 
 constexpr float kShrinkSec = 0.2f;
 constexpr float kShrinkDelaySec = 0.4f;

@@ -1,6 +1,13 @@
 #include "game/screens/map/LevelPinView.h"
 
+#include "engine/assets/ComponentRegistry.h"
+
 namespace Views {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<LevelPinView>(), true);
+
+}  // namespace
 
 std::string LevelPinView::PinText() const {
     const Engine::UI::Text* label = levelTextView.Get();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
@@ -14,6 +15,8 @@
 
 namespace Views {
 namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<MapView>(), true);
 
 using CorvaneGames::VibrationModule::VibrationType;
 using Models::PlayerData;

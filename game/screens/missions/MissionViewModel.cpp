@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LocalizationManager.h"
@@ -15,6 +16,9 @@
 
 namespace ViewModels {
 namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Views::MissionView>(),
+                                           Engine::ComponentRegistry::Register<MissionViewModel>(), true);
 
 using Models::PlayerData;
 

@@ -1,11 +1,15 @@
 #include "game/screens/rateus/RateUsViewModel.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "game/flow/models/RateUsReviewController.h"
 
 namespace ViewModels {
 namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Views::RateUsView>(),
+                                           Engine::ComponentRegistry::Register<RateUsViewModel>(), true);
 
 constexpr int kFullRating = 5;
 

@@ -1,6 +1,14 @@
 #include "game/screens/settings/MapSettingsViewModel.h"
 
+#include "engine/assets/ComponentRegistry.h"
+
 namespace ViewModels {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Views::MapSettingsView>(),
+                                           Engine::ComponentRegistry::Register<MapSettingsViewModel>(), true);
+
+}  // namespace
 
 void MapSettingsViewModel::Bind() {
     Views::MapSettingsView* view = View();

@@ -1,11 +1,18 @@
 #include "game/screens/settings/SettingsViewModel.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/models/SceneManagers.h"
 
 namespace ViewModels {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Views::SettingsView>(),
+                                           Engine::ComponentRegistry::Register<SettingsViewModel>(), true);
+
+}  // namespace
 
 void SettingsViewModel::Bind() {
     Views::SettingsView* view = View();

@@ -1,6 +1,14 @@
 #include "game/screens/startmenu/StartMenuViewModel.h"
 
+#include "engine/assets/ComponentRegistry.h"
+
 namespace ViewModels {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Views::StartMenuView>(),
+                                           Engine::ComponentRegistry::Register<StartMenuViewModel>(), true);
+
+}  // namespace
 
 void StartMenuViewModel::Bind() {
     Views::StartMenuView* view = View();

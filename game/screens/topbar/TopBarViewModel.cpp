@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/util/StringUtil.h"
 #include "game/flow/LocalizationManager.h"
@@ -9,6 +10,9 @@
 
 namespace ViewModels {
 namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Views::TopBarView>(),
+                                           Engine::ComponentRegistry::Register<TopBarViewModel>(), true);
 
 void SetActive(Engine::GameObject* object, bool active) {
     if (object != nullptr) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Waits.h"
@@ -18,6 +19,9 @@
 
 namespace ViewModels {
 namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Views::VictoryView>(),
+                                           Engine::ComponentRegistry::Register<VictoryViewModel>(), true);
 
 using Utilities::NumberAnimator;
 

@@ -1,5 +1,3 @@
-#include "game/flow/models/ScreenTypes.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/assets/Instantiate.h"
@@ -23,10 +21,9 @@
 
 namespace {
 
-class ScreenTypesTest : public GameFlowTesting::GameFlowTestFixture {};
+class ScreenTemplatesTest : public GameFlowTesting::GameFlowTestFixture {};
 
-TEST_F(ScreenTypesTest, ScreensAreBuiltFromTemplatesWithTheirReferences) {
-    Models::RegisterScreenTypes();
+TEST_F(ScreenTemplatesTest, ScreensAreBuiltFromTemplatesWithTheirReferences) {
     const auto roots = Velden::Testing::BuildObjects(R"([
       { "name": "UI", "components": [ { "type": "UIModule", "fields": { "viewModels": [ "UI/TopBar", "UI/Defeat" ] } } ],
         "children": [
@@ -64,8 +61,7 @@ TEST_F(ScreenTypesTest, ScreensAreBuiltFromTemplatesWithTheirReferences) {
 class ShippedScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Models::RegisterScreenTypes();
-        Engine::RuntimeOptions options = folders_.Options();
+            Engine::RuntimeOptions options = folders_.Options();
         options.assetsPath = std::string(QUIVER_SOURCE_DIR) + "/assets";
         runtime_ = std::make_unique<Engine::Runtime>(options);
     }
