@@ -148,48 +148,33 @@ void CrossPromoModel::GetLargeWinPromoItem() {
     SetActive(view->ContentLargeWin(), currentLargeWinPromo != nullptr && levelShowsPanel);
 }
 
-void CrossPromoModel::Click(const ItemPtr& item) {
+void CrossPromoModel::Click(ItemPtr item, SlotRoot slot) {
+    // Held by value: the new choice below replaces the slot's current item.
     if (item == nullptr) {
         return;
     }
     Engine::PlayerPrefs::SetInt(item->promoName, 1);
     Engine::Application::OpenURL(item->promoAndroidUrl);
-    if (auto* viewModel = ViewModel()) {
-        viewModel->InitializeCrossPromo();
+    auto* viewModel = ViewModel();
+    if (viewModel == nullptr) {
+        return;
+    }
+    viewModel->InitializeCrossPromo();
+    if (Views::CrossPromoView* view = viewModel->View()) {
+        SetActive((view->*slot)(), false);
     }
 }
 
 void CrossPromoModel::SmallMapPromoClickAction() {
-    const ItemPtr item = currentSmallMapPromo;
-    if (item == nullptr) {
-        return;
-    }
-    Click(item);
-    if (auto* viewModel = ViewModel(); viewModel != nullptr && viewModel->View() != nullptr) {
-        SetActive(viewModel->View()->ContenSmallMap(), false);
-    }
+    Click(currentSmallMapPromo, &Views::CrossPromoView::ContenSmallMap);
 }
 
 void CrossPromoModel::SmallWinPromoClickAction() {
-    const ItemPtr item = currentSmallWinPromo;
-    if (item == nullptr) {
-        return;
-    }
-    Click(item);
-    if (auto* viewModel = ViewModel(); viewModel != nullptr && viewModel->View() != nullptr) {
-        SetActive(viewModel->View()->ContentSmallWin(), false);
-    }
+    Click(currentSmallWinPromo, &Views::CrossPromoView::ContentSmallWin);
 }
 
 void CrossPromoModel::LargeWinPromoClickAction() {
-    const ItemPtr item = currentLargeWinPromo;
-    if (item == nullptr) {
-        return;
-    }
-    Click(item);
-    if (auto* viewModel = ViewModel(); viewModel != nullptr && viewModel->View() != nullptr) {
-        SetActive(viewModel->View()->ContentLargeWin(), false);
-    }
+    Click(currentLargeWinPromo, &Views::CrossPromoView::ContentLargeWin);
 }
 
 Engine::Routine CrossPromoModel::LargeCrossPromoCloseButtonActive() {

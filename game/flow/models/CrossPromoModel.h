@@ -8,8 +8,16 @@
 #include "engine/routines/Routine.h"
 #include "game/flow/models/CrossPromoItem.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace ViewModels {
 class CrossPromoViewModel;
+}
+
+namespace Views {
+class CrossPromoView;
 }
 
 namespace Models {
@@ -56,8 +64,11 @@ public:
     ViewModels::CrossPromoViewModel* ViewModel() const;
 
 private:
+    using SlotRoot = Engine::GameObject* (Views::CrossPromoView::*)() const;
+
     ItemPtr Choose(const ItemList& items) const;
-    void Click(const ItemPtr& item);
+    // Remembers the click, opens the store page, chooses again for every slot and hides the clicked one.
+    void Click(ItemPtr item, SlotRoot slot);
 
     Engine::Handle<ViewModels::CrossPromoViewModel> _viewModel;
 };

@@ -123,6 +123,33 @@ TEST_F(CrossPromoModelTest, AClickRemembersOpensTheStoreChoosesAgainAndHidesTheS
     EXPECT_EQ(model_->currentSmallWinPromo, promo_.viewModel->promoSmallWinItems[1]);
 }
 
+TEST_F(CrossPromoModelTest, EachSlotsClickHidesThatSlotOnly) {
+    struct Case {
+        int level;
+        void (ViewModels::CrossPromoViewModel::*click)();
+        Engine::GameObject* (Views::CrossPromoView::*slot)() const;
+        Engine::GameObject* (Views::CrossPromoView::*other)() const;
+    };
+    const Case cases[] = {
+        {3, &ViewModels::CrossPromoViewModel::SmallMapButtonAction, &Views::CrossPromoView::ContenSmallMap,
+         &Views::CrossPromoView::ContentSmallWin},
+        {3, &ViewModels::CrossPromoViewModel::SmallWinButtonAction, &Views::CrossPromoView::ContentSmallWin,
+         &Views::CrossPromoView::ContenSmallMap},
+        {10, &ViewModels::CrossPromoViewModel::LargeWinButtonAction, &Views::CrossPromoView::ContentLargeWin,
+         &Views::CrossPromoView::ContenSmallMap},
+    };
+    for (const Case& c : cases) {
+        Engine::PlayerPrefs::DeleteAll();
+        Models::PlayerData::SetLastPlayedLevel(c.level);
+        promo_.viewModel->InitializeCrossPromo();
+        ASSERT_TRUE((View().*c.slot)()->ActiveSelf()) << c.level;
+        (promo_.viewModel->*c.click)();
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt("Holdrake", 0), 1) << c.level;
+        EXPECT_FALSE((View().*c.slot)()->ActiveSelf()) << c.level;
+        EXPECT_TRUE((View().*c.other)()->ActiveSelf()) << c.level;
+    }
+}
+
 TEST_F(CrossPromoModelTest, TheLargePanelsCloseButtonFollowsThePanelAfterFiveSeconds) {
     Engine::GameObject& close = victory_.view->CrossPromoLargeCloseButton()->gameObject();
     close.SetActive(false);
