@@ -10,6 +10,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/spline/SplineFollower.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routines/RoutineHost.h"
@@ -19,7 +21,9 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ManualRemoteConfigSettings.h"
 #include "game/flow/PlayerData.h"
-#include "game/flow/PlayerRigLinks.h"
+#include "game/combat/camera/CameraFollow.h"
+#include "game/combat/player/Gun.h"
+#include "game/combat/player/PlayerController.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
 #include "game/combat/tutorial/TutorialManager.h"
 #include "game/flow/models/DefeatModel.h"
@@ -101,6 +105,34 @@ void LoadLevel() {
 
 bool IsMilestoneIndex(int index) {
     return index == 19 || index == 39 || index == 59 || index == 79 || index == 99;
+}
+
+// The scene's active player rig, bow and camera director are found without creating any, so a scene without
+// them (the loading scene, a test) skips their steps.
+PlayerController* SceneRig() {
+    return Engine::FindObjectOfType<PlayerController>();
+}
+
+Engine::SplineFollower* RigPath() {
+    PlayerController* rig = SceneRig();
+    return rig != nullptr ? rig->playerPath.Get() : nullptr;
+}
+
+void PauseRigPathAtStart() {
+    if (Engine::SplineFollower* path = RigPath()) {
+        path->Pause();
+        path->SetCurrentPoint(0);
+    }
+}
+
+void ResetBow() {
+    if (Gun* bow = Gun::gun())
+        bow->GunReset();
+}
+
+void CloseVirtualCams() {
+    if (auto* director = Engine::FindObjectOfType<CameraFollow>())
+        director->CloseVirtualCams();
 }
 
 }  // namespace
@@ -267,7 +299,8 @@ void GameManager::CustomSetEvents(std::string levelState) {
 void GameManager::OnLevelCompleted(LevelFinishedArgs args) {
     const int index = PlayerData::LastPlayedLevel();
     const int levelNumber = index + 1;
-    PlayerRigLinks::ClearGunControl();
+    if (PlayerController* rig = SceneRig())
+        rig->isGunControl = false;
     if (args.success) {
         SendAdjustLevelEvent(levelNumber, "complete");
         if (IFirebaseAnalyticsService* firebase = Firebase())
@@ -286,10 +319,10 @@ void GameManager::OnLevelCompleted(LevelFinishedArgs args) {
         if (IFirebaseAnalyticsService* firebase = Firebase())
             firebase->SendLevelEnd(std::to_string(levelNumber), false);
         CustomSetEvents("FAIL");
-        PlayerRigLinks::PausePathAtStart();
+        PauseRigPathAtStart();
         DefeatGame();
     }
-    PlayerRigLinks::CloseVirtualCams();
+    CloseVirtualCams();
 }
 
 void GameManager::WinGame() {
@@ -404,7 +437,7 @@ void GameManager::TransitionToNextLevel(bool mapButton) {
                 topBar->Level = index + 1;
             }
             LoadLevel();
-            PlayerRigLinks::ResetBow();
+            ResetBow();
         };
     } else {
         next = [] {
@@ -420,11 +453,11 @@ void GameManager::TransitionToNextLevel(bool mapButton) {
                 mapUi->FadeIn({},
                               [] {
                                   LoadLevel();
-                                  PlayerRigLinks::ResetBow();
+                                  ResetBow();
                                   if (UIManager* coverUi = UIManager::Instance()) {
                                       coverUi->FadeOut(
                                           [] {
-                                              PlayerRigLinks::CloseVirtualCams();
+                                              CloseVirtualCams();
                                               if (UIManager* hideUi = UIManager::Instance())
                                                   hideUi->HideMap();
                                           },
@@ -470,7 +503,12 @@ void GameManager::CheckAndShowLootBoxPopup(Velden::Core::ViewModel<>* popup, con
 }
 
 void GameManager::RetryGame() {
-    PlayerRigLinks::ResetForRetry();
+    if (PlayerController* rig = SceneRig()) {
+        rig->isGunControl = false;
+        if (auto* animator = rig->GetComponent<Engine::Animator>())
+            animator->SetEnabled(true);
+        rig->RagdollBodiesIsKinematic(true);
+    }
     if (Models::VictoryModel* victory = Victory())
         victory->PointUpdate();
 
@@ -484,7 +522,8 @@ void GameManager::RetryGame() {
         if (GameManager* manager = SceneGame())
             manager->CustomSetEvents("RESTART");
 
-        PlayerRigLinks::RewindPath();
+        if (Engine::SplineFollower* path = RigPath())
+            path->ResetToStart();
         if (KestanTutorialBehaviour* tutorial = KestanTutorialBehaviour::_KestanTutorial()) {
             PlayerData::SetDidKestanTutorial(true);
             tutorial->Dispose();
@@ -492,7 +531,7 @@ void GameManager::RetryGame() {
 
         auto reload = [] {
             LoadLevel();
-            PlayerRigLinks::ResetBow();
+            ResetBow();
             if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
                 topBar->DamageEffect = false;
         };
@@ -514,7 +553,7 @@ void GameManager::SettingsRestart() {
         if (Models::DefeatModel* model = defeat->Model())
             model->AdSuccess = false;
     }
-    PlayerRigLinks::PausePathAtStart();
+    PauseRigPathAtStart();
     RetryGame();
 }
 

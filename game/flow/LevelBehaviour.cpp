@@ -8,7 +8,8 @@
 #include "game/flow/BonusLevel.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/PlayerRigLinks.h"
+#include "game/combat/player/PlayerController.h"
+#include "game/combat/player/WPController.h"
 
 namespace Behaviours {
 namespace {
@@ -44,7 +45,12 @@ void LevelBehaviour::LevelInitiate() {
     Engine::RenderSettings::SetFog(fogAdd);
     Engine::RenderSettings::SetFogStartDistance(fogStartValue);
 
-    Managers::PlayerRigLinks::StartRigForLevel();
+    // The rig is found without creating one: a scene without a rig (a test) skips this step.
+    if (auto* rig = Engine::FindObjectOfType<PlayerController>()) {
+        rig->InitializePlayer();
+        if (WPController* waypoints = rig->playerWaypoint.Get())
+            waypoints->ManageWaypoint();
+    }
 }
 
 void LevelBehaviour::DayModeState() {

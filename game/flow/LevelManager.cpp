@@ -1,15 +1,18 @@
 #include "game/flow/LevelManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/spline/SplineFollower.h"
 #include "framework/core/FrameworkScope.h"
 #include "game/flow/ListExtensions.h"
 #include "game/flow/PlayerData.h"
-#include "game/flow/PlayerRigLinks.h"
+#include "game/combat/camera/CameraFollow.h"
+#include "game/combat/player/PlayerController.h"
 
 namespace Managers {
 namespace {
@@ -23,6 +26,11 @@ struct LevelEvents {
 
 LevelEvents& Events() {
     return CorvaneGames::Pellmark::FrameworkScope::Get<LevelEvents>();
+}
+
+// The scene's active rig, found without creating one: a scene without a rig (a test) skips its steps.
+PlayerController* SceneRig() {
+    return Engine::FindObjectOfType<PlayerController>();
 }
 
 }  // namespace
@@ -83,20 +91,31 @@ void LevelManager::LoadLevel() {
 
     level->LevelInitiate();
     Engine::Time::SetFixedDeltaTime(kPhysicsStepSec);
-    PlayerRigLinks::ResetForLevel();
+    if (PlayerController* rig = SceneRig()) {
+        if (auto* animator = rig->GetComponent<Engine::Animator>()) {
+            animator->applyRootMotion = false;
+            animator->SetEnabled(true);
+        }
+        rig->isGunControl = false;
+        rig->RagdollBodiesIsKinematic(true);
+    }
     ListenToCurrentLevel();
     LevelLoaded().Raise();
 }
 
 void LevelManager::DisposeLevel() {
-    PlayerRigLinks::RewindPath();
+    if (PlayerController* rig = SceneRig()) {
+        if (Engine::SplineFollower* path = rig->playerPath.Get())
+            path->ResetToStart();
+    }
     Behaviours::LevelBehaviour* level = CurrentLevel.Get();
     StopListeningToCurrentLevel();
     CurrentLevel.Reset();
     if (level == nullptr)
         return;
     Engine::Destroy(&level->gameObject());
-    PlayerRigLinks::CloseVirtualCams();
+    if (auto* director = Engine::FindObjectOfType<CameraFollow>())
+        director->CloseVirtualCams();
     Engine::Resources::UnloadUnusedAssets();
 }
 

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplinePath.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/flow/MainSceneFixture.h"
 #include "game/flow/PlayerData.h"
+#include "game/combat/player/PlayerController.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
 #include "framework/inventory/Fendrel.h"
 #include "game/flow/economy/LootBoxData.h"
@@ -366,6 +371,41 @@ TEST_F(LevelTransitionTest, ARetrySendsTheRestartEventsThenTheStartOfTheSameLeve
     sends_.clear();
     Report(true);
     EXPECT_TRUE(Sent("Adjust:custom:level40_complete"));
+}
+
+TEST_F(LevelTransitionTest, ADefeatHoldsTheRigAtItsFirstStopAndARetryResetsIt) {
+    StartWithMap();
+    Engine::GameObject* rigObject = Engine::GameObject::Create("Rig");
+    auto* animator = rigObject->AddComponent<Engine::Animator>();
+    auto* path = rigObject->AddComponent<Engine::SplineFollower>();
+    auto* rig = rigObject->AddComponent<PlayerController>();
+    auto* body = Engine::GameObject::Create("Spine", &rigObject->transform())->AddComponent<Engine::Rigidbody>();
+    rig->m_ragdollBodies = {body};
+    auto* points = Engine::GameObject::Create("Path")->AddComponent<Engine::SplinePath>();
+    points->points = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 20.0f}};
+    path->SetPath(points);
+    StepFrames(1);
+    path->SetCurrentPoint(1);
+    rig->isGunControl = true;
+
+    Report(false);
+    EXPECT_FALSE(rig->isGunControl);
+    EXPECT_TRUE(path->IsPaused());
+    EXPECT_EQ(path->CurrentPoint(), 0);
+
+    StepSeconds(1.5);
+    path->SetCurrentPoint(2);
+    rig->isGunControl = true;
+    animator->SetEnabled(false);
+    body->SetIsKinematic(false);
+    game_->RetryGame();
+    EXPECT_FALSE(rig->isGunControl);
+    EXPECT_TRUE(animator->Enabled());
+    EXPECT_TRUE(body->isKinematic());
+    StepSeconds(1.1);
+    // Behind the cover the path went back to its start before the level reloaded.
+    EXPECT_EQ(path->CurrentPoint(), 0);
+    EXPECT_FALSE(path->IsMoving());
 }
 
 TEST_F(LevelTransitionTest, ARetryDuringTheTutorialEndsIt) {
