@@ -36,6 +36,18 @@ TEST_F(UIManagerTest, OpeningATrackedPopupClosesThePreviousOne) {
     EXPECT_TRUE(game_->Paused.Value());
 }
 
+TEST_F(UIManagerTest, APopupOpenedOnTopLeavesThePopupBelowOpenAndCurrent) {
+    StartMainScene();
+    OpenPopup(defeat_.viewModel);
+    ui_->openOnTop = true;
+    OpenPopup(settings_.viewModel);
+    ui_->openOnTop = false;
+    EXPECT_TRUE(Open(defeat_.viewModel));
+    EXPECT_TRUE(Open(settings_.viewModel));
+    EXPECT_EQ(ui_->activePopups.size(), 2u);
+    EXPECT_EQ(ui_->currentViewModel.Get(), static_cast<Velden::Core::ViewModel<>*>(defeat_.viewModel));
+}
+
 TEST_F(UIManagerTest, ThePauseHoldsUntilTheLastTrackedPopupCloses) {
     StartMainScene();
     OpenPopup(defeat_.viewModel);
