@@ -70,7 +70,9 @@ public:
     // Wakes every live enemy after `time` seconds of real time.
     void EnemysEvent(float time);
 
-    bool IsDead() const { return hp <= 0; }
+    // Dead once the death has run (at the physics step after the lethal hit); a lethal hit alone does not
+    // make the holder dead yet.
+    bool IsDead() const { return m_isDead; }
 
 protected:
     void Awake() override;

@@ -148,6 +148,8 @@ TEST_F(AsBulletTest, DoubleShotCountCountsTheLiveEnemiesOnTheShotLine) {
     Enemy dead = MakeEnemy({0, 0, 30});
     dead.damage->hp = 0;
     MakeEnemy({5, 0, 25});  // off the line
+    StepSeconds(0.05);  // the death runs at the physics step after the hit points ran out
+    ASSERT_TRUE(dead.damage->IsDead());
     AsBullet* arrow = MakeArrow({0, 1, 0}, 10);
     EXPECT_EQ(arrow->DoubleShotCount({0, 1, 0}, {0, 0, 1}, 200.0f), 2);
     EXPECT_EQ(arrow->hitcount, 2);

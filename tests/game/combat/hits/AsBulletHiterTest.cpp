@@ -8,6 +8,7 @@
 #include "game/combat/hits/Hit_Bonus.h"
 #include "game/combat/hits/Hit_Box.h"
 #include "game/combat/hits/Hit_Chest.h"
+#include "game/combat/indicators/DistanceGUIManager.h"
 #include "game/flow/PlayerData.h"
 
 namespace CombatTesting {
@@ -167,6 +168,31 @@ TEST_F(AsBulletHiterTest, TwoLiveEnemiesOnTheLinePassTheArrowThroughAndPay) {
     EXPECT_FALSE(rootCollider->Enabled());  // the root collider goes off
     EXPECT_FALSE(arrow->rigidBodyComp->isKinematic());
     EXPECT_TRUE(calls_.cameraHits.empty());
+}
+
+// A lethal hit does not make the enemy dead yet: until its death runs at the next physics step, a second head
+// hit still shows the head-shot banner; after the death it shows none.
+TEST_F(AsBulletHiterTest, TheHeadShotBannerStopsOnlyOnceTheDeathHasRun) {
+    Engine::GameObject* hud = Engine::GameObject::Create("Hud");
+    auto* banner = hud->AddComponent<DistanceGUIManager>();
+    banner->distanceText = Engine::Handle<Engine::UI::Text>(
+        Engine::GameObject::Create("Text", &hud->transform())->AddComponent<Engine::UI::Text>());
+    Enemy enemy = MakeEnemy({0, 0, 30}, 30);
+    StepFrames(1);
+    AsBullet* arrow = LaunchedArrow(10);
+
+    enemy.head->OnHit(HitOn(*enemy.head), *arrow);
+    ASSERT_LE(enemy.damage->hp, 0);
+    EXPECT_FALSE(enemy.damage->IsDead());
+    banner->distanceText->SetText("none");
+    enemy.head->OnHit(HitOn(*enemy.head), *arrow);
+    EXPECT_NE(banner->distanceText->text(), "none");
+
+    StepFrames(2);
+    ASSERT_TRUE(enemy.damage->IsDead());
+    banner->distanceText->SetText("none");
+    enemy.head->OnHit(HitOn(*enemy.head), *arrow);
+    EXPECT_EQ(banner->distanceText->text(), "none");
 }
 
 TEST_F(AsBulletHiterTest, ABonusObjectsFallingPartCrushesTheCharactersNearItAndSmokesOnce) {
