@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/util/Random.h"
 #include "game/flow/VibrationManager.h"
-#include "game/flow/economy/EconomyLinks.h"
+#include "game/flow/models/TopBarModel.h"
 
 namespace Managers {
 namespace {
@@ -80,7 +80,8 @@ void CoinManager::Fly(glm::vec3 start, int amount, MoneyImage image, bool houseF
             }
         }
         coin->SetActive(true);
-        EconomyLinks::SetTopBarShowMoney(houseFlight);
+        if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
+            topBar->ShowMoney.SetValue(houseFlight);
         coin->transform().SetPosition(start + glm::vec3(Engine::Random::Range(-spread, spread), 0.0f, 0.0f));
         const float durationSec = Engine::Random::Range(minAnimDuration, maxAnimDuration);
         Engine::Handle<Engine::GameObject> handle(coin);

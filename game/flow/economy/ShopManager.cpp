@@ -10,10 +10,10 @@
 #include "game/flow/economy/ArmorItem.h"
 #include "game/flow/economy/ArrowItem.h"
 #include "game/flow/economy/CoinItem.h"
-#include "game/flow/economy/EconomyLinks.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/ShopCatalogue.h"
 #include "game/flow/economy/WeaponItem.h"
+#include "game/flow/models/TopBarModel.h"
 
 namespace Managers {
 namespace {
@@ -261,7 +261,8 @@ std::pair<bool, ShopManager::EntryPtr> ShopManager::BuyItem(std::string_view ite
     if (inventory == nullptr || inventory->GetCoin() < entry->cost)
         return {false, nullptr};
     inventory->RemoveCoin(entry->cost);
-    EconomyLinks::SetTopBarMoney(inventory->GetCoin());
+    if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
+        topBar->Money.SetValue(inventory->GetCoin());
     return {true, entry};
 }
 

@@ -9,11 +9,11 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/economy/ArmorItem.h"
-#include "game/flow/economy/EconomyLinks.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/ShopManager.h"
 #include "game/flow/economy/StoreScene.h"
 #include "game/flow/economy/WeaponItem.h"
+#include "game/flow/models/TopBarModel.h"
 #include "game/screens/framework/core/UIModule.h"
 #include "game/screens/map/MapView.h"
 #include "game/screens/shop/ShopViewModel.h"
@@ -21,6 +21,13 @@
 
 namespace Models {
 namespace {
+
+// The scene's player rig without making one (the shop never creates the rig).
+PlayerController* SceneRig() {
+    if (PlayerController* rig = PlayerController::ExistingInstance())
+        return rig;
+    return Engine::FindObjectOfType<PlayerController>();
+}
 
 using CorvaneGames::DravikModule::Dravik;
 using Managers::ShopManager;
@@ -117,7 +124,7 @@ void ShopModel::OnStateChanged(bool initialized, ShopPageState state) {
     std::shared_ptr<ItemData> item = shop->GetSelectedPreview(id);
     if (item == nullptr || !item->CanBuy)
         return;
-    PlayerController* rig = Managers::EconomyLinks::PlayerRig();
+    PlayerController* rig = SceneRig();
     switch (SelectedPage.Value()) {
         case ShopItemCategory::Armor: {
             if (auto armor = std::dynamic_pointer_cast<ArmorItem>(item)) {
@@ -277,12 +284,13 @@ void ShopModel::ReleaseLock() {
 
 void ShopModel::Close() {
     Dravik::ShowBanner();
-    if (PlayerController* rig = Managers::EconomyLinks::PlayerRig())
+    if (PlayerController* rig = SceneRig())
         rig->InitializePlayer();
     Dispose();
     if (ViewModels::ShopViewModel* screen = Screen()) {
         screen->Close([this] {
-            Managers::EconomyLinks::SetTopBarShowMoney(false);
+            if (TopBarModel* topBar = TopBarModel::Find())
+                topBar->ShowMoney.SetValue(false);
             Action action = std::move(customCloseAction);
             customCloseAction = nullptr;
             if (action)

@@ -21,7 +21,6 @@
 #include "game/flow/economy/ArmorItem.h"
 #include "game/flow/economy/ArrowItem.h"
 #include "game/flow/economy/CoinItem.h"
-#include "game/flow/economy/EconomyLinks.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/ShopManager.h"
 #include "game/flow/economy/StoreScene.h"
@@ -428,7 +427,10 @@ void ShopViewModel::UpdateSelectedItem(bool initial, const std::string& itemId) 
             if (look != nullptr && display != nullptr)
                 display->sharedMesh = look->bowMesh;
         }
-        if (PlayerController* rig = Managers::EconomyLinks::PlayerRig())
+        PlayerController* rig = PlayerController::ExistingInstance();
+        if (rig == nullptr)
+            rig = Engine::FindObjectOfType<PlayerController>();
+        if (rig != nullptr)
             rig->InitializePlayer();
         return;
     }

@@ -6,6 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/flow/economy/EconomyFixture.h"
+#include "game/flow/models/ScreenTestSupport.h"
+#include "game/flow/models/TopBarModel.h"
+#include "game/screens/topbar/TopBarView.h"
+#include "game/screens/topbar/TopBarViewModel.h"
 
 namespace {
 
@@ -95,6 +99,22 @@ TEST_F(CoinManagerTest, WithoutAPictureACoinKeepsItsLookAndThePreviousTarget) {
         plain += child->gameObject().GetComponent<Engine::UI::Image>()->sprite() == "Plain" ? 1 : 0;
     }
     EXPECT_EQ(plain, 1);
+}
+
+TEST_F(CoinManagerTest, HouseFlightsShowTheTopBarMoneyAndScreenFlightsHideIt) {
+    auto topBar = ScreenTesting::MakeScreen<Views::TopBarView, ViewModels::TopBarViewModel>("TopBar");
+    ScreenTesting::MakeModule({topBar.viewModel});
+    ASSERT_EQ(Models::TopBarModel::Find(), topBar.viewModel->Model());
+    Models::TopBarModel& model = *topBar.viewModel->Model();
+    CoinManager* coins = MakeManager(4);
+
+    model.ShowMoney.SetValue(false);
+    coins->AddCoinsHouse(1, CoinManager::MoneyImage::coin);
+    EXPECT_TRUE(model.ShowMoney.Value());
+    coins->AddCoins({0.0f, 0.0f, 0.0f}, 1, CoinManager::MoneyImage::coin);
+    EXPECT_FALSE(model.ShowMoney.Value());
+    coins->AddCoinsHouseMission(&start_->transform(), 1, CoinManager::MoneyImage::none);
+    EXPECT_TRUE(model.ShowMoney.Value());
 }
 
 }  // namespace
