@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/inventory/Fendrel.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 
 namespace Managers {
@@ -13,6 +14,8 @@ namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<InventoryManager>(), true);
 
 using CorvaneGames::Pellmark::Fendrel;
+
+constexpr const char* kCoinId = GameManager::CoinKey;
 
 }  // namespace
 

@@ -13,16 +13,13 @@
 
 namespace Managers {
 
-// The game's facade over the inventory: items by id, and coins as the quantity of the coin item
-// "vq-Player-Coin". It holds no state: every answer comes from the inventory, which ignores adds of ids
+// The game's facade over the inventory: items by id, and coins as the quantity of the game's coin item
+// (GameManager::CoinKey). It holds no state: every answer comes from the inventory, which ignores adds of ids
 // missing from its item table and answers "not owned" and 0 while it is not ready.
 class InventoryManager : public Utilities::SingletonBehaviour<InventoryManager> {
     ENGINE_COMPONENT(InventoryManager)
 
 public:
-    // The coin item's id.
-    static constexpr const char* kCoinId = "vq-Player-Coin";
-
     // Editor data; no operation reads them.
     std::map<std::string, std::shared_ptr<Models::ItemData>> items;
     CorvaneGames::Pellmark::InventoryPayload inventory;
