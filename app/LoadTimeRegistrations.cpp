@@ -3,7 +3,7 @@
 #include "framework/gameutilities/LevelTimeStatManager.h"
 #include "framework/inventory/Fendrel.h"
 #include "framework/runtime/LoadTimeEntries.h"
-#include "game/flow/ManualRemoteConfigSettings.h"
+#include "game/flow/GameInitializer.h"
 #include "modules/admost/QZAdmostBridge.h"
 #include "modules/ads/Dravik.h"
 #include "modules/ads/applovin/ApplovinMediationService.h"
@@ -54,7 +54,10 @@ void RegisterLoadTimeEntries() {
     NulvarModule::Nulvar::RegisterLoadTimeEntries();
     PrivacyPolicyPopup::PrivacyPolicy::RegisterLoadTimeEntries();
     VibrationModule::Vibrator::RegisterLoadTimeEntries();
-    ManualRemoteConfigSettings::RegisterLoadTimeEntries();
+    // The game's remote switches ("Config/ManualRemoteConfigSettings") join remote configuration before
+    // it starts; the game's initializer owns that entry.
+    LoadTimeEntries::Register(Pellmark::LoadStage::BeforeFirstScene, "GameInitializer",
+                              &Controller::GameInitializer::Inject, Pellmark::LoadOrder::kGameSettings);
     // After the first scene.
     BriskoModule::Services::Firebase::FirebaseAnalyticsService::RegisterLoadTimeEntries();
     FirebaseModule::QZFirebaseBridge::RegisterLoadTimeEntries();
