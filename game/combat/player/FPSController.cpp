@@ -176,8 +176,9 @@ void FPSController::Update() {
             CombatLinks::SetTouchLines(left, !left);
             originalRotation = pivot.localRotation();
             const glm::vec3 euler = pivot.localEulerAngles();
+            // The engine's Euler order (Z, X, Y), so the kept pitch and roll come back as they were read.
             const glm::quat towards =
-                glm::quat(glm::radians(glm::vec3(euler.x, left ? minimumX : maximumX, euler.z)));
+                Engine::Transform::EulerToQuat(glm::vec3(euler.x, left ? minimumX : maximumX, euler.z));
             pivot.SetLocalRotation(
                 glm::slerp(pivot.localRotation(), towards, Engine::MathUtil::Clamp01(dt * Speed / 10.0f)));
             breathHolderValtarget = 0.0f;

@@ -78,6 +78,14 @@ TEST_F(FPSControllerTest, TheLeftEdgeSwingsTowardsTheLowerYawLimitAndShowsTheLef
     EXPECT_FALSE(TopBar().LeftTouchLine.Value());
 }
 
+TEST_F(FPSControllerTest, TheEdgeSwingKeepsThePivotsPitchAndRollInTheEngineEulerOrder) {
+    aimPivot_->transform().SetLocalEulerAngles(glm::vec3(20.0f, 0.0f, 30.0f));
+    aim_->Speed = 10000.0f;  // the swing's fraction saturates, so one frame lands on its goal
+    Drag(kCentre, glm::vec2(40.0f, 960.0f), 1);
+    const glm::quat expected = Engine::Transform::EulerToQuat(glm::vec3(20.0f, -60.0f, 30.0f));
+    EXPECT_NEAR(std::fabs(glm::dot(aimPivot_->transform().localRotation(), expected)), 1.0f, 1e-4f);
+}
+
 TEST_F(FPSControllerTest, TheRightEdgeShowsTheRightLine) {
     Drag(kCentre, glm::vec2(1050.0f, 960.0f), 10);
     EXPECT_GT(PivotYaw(), 0.0f);
