@@ -6,7 +6,7 @@
 
 // The game's remotely set switches, "Config/ManualRemoteConfigSettings". Both are remote settings (no parser,
 // not used as defaults); the remote-configuration module overwrites them at start-up when the asset was
-// registered with it before it started. A new asset holds false; the shipped values are the asset's.
+// registered with it before it started (the game initializer's load-time entry does). A new asset holds false; the shipped values are the asset's.
 class ManualRemoteConfigSettings : public Engine::Asset {
     ENGINE_ASSET(ManualRemoteConfigSettings)
 
@@ -18,10 +18,6 @@ public:
     // False: the level map follows every won level. True: it is skipped except every fifth level and when
     // the player asks for it.
     bool showMap = false;
-
-    // The load-time entry (before the first scene): registers the shipped asset with the remote-configuration
-    // module, with its keys "showStartMenu" and "showMap". A missing asset is logged and skipped.
-    static void RegisterLoadTimeEntries();
 
     static void DescribeFields(Engine::FieldTableBuilder<ManualRemoteConfigSettings>& t);
     static void DescribeRemoteSettings(

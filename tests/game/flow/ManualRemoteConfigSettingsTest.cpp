@@ -9,7 +9,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
-#include "framework/runtime/LoadTimeEntries.h"
+#include "game/flow/GameInitializer.h"
 #include "modules/remoteconfig/Quellin.h"
 #include "modules/remoteconfig/QuellinConfig.h"
 #include "modules/remoteconfig/RemoteSettingTable.h"
@@ -60,9 +60,7 @@ TEST(ManualRemoteConfigSettingsTest, TheShippedAssetLoadsAndItsKeysHaveAProvider
 
 namespace {
 
-TEST(ManualRemoteConfigSettingsTest, TheLoadTimeEntryRegistersTheShippedAssetBeforeTheFirstScene) {
-    using CorvaneGames::Pellmark::LoadStage;
-    using CorvaneGames::Pellmark::LoadTimeEntries;
+TEST(ManualRemoteConfigSettingsTest, TheGameInitializersEntryRegistersTheShippedAsset) {
     using CorvaneGames::QuellinModule::Quellin;
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("quiver-manual-entry-" + std::to_string(::getpid()));
@@ -71,9 +69,7 @@ TEST(ManualRemoteConfigSettingsTest, TheLoadTimeEntryRegistersTheShippedAssetBef
         options.assetsPath = std::string(QUIVER_SOURCE_DIR) + "/assets";
         options.dataPath = data.string();
         Engine::Runtime runtime(options);
-        ManualRemoteConfigSettings::RegisterLoadTimeEntries();
-        EXPECT_TRUE(LoadTimeEntries::IsRegistered(LoadStage::BeforeFirstScene, "ManualRemoteConfigSettings"));
-        LoadTimeEntries::RunBeforeFirstScene();
+        Controller::GameInitializer::Inject();
         auto settings =
             Engine::Resources::Load<ManualRemoteConfigSettings>(ManualRemoteConfigSettings::kResourcePath);
         ASSERT_NE(settings, nullptr);
