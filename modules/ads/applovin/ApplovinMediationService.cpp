@@ -22,8 +22,23 @@ MaxSdk& Max() {
     return MaxSdk::Instance();
 }
 
-using Self = ApplovinMediationService;
-using Plain = MediationServiceEvents::Plain;
+int Index(AdKind kind) {
+    return static_cast<int>(kind);
+}
+
+const char* FormatTag(AdKind kind) {
+    static const char* const kTags[] = {ApplovinMediationService::kBannerFormat,
+                                        ApplovinMediationService::kInterstitialFormat,
+                                        ApplovinMediationService::kRewardedVideoFormat,
+                                        ApplovinMediationService::kAppOpenFormat};
+    return kTags[Index(kind)];
+}
+
+const char* InvalidIdMessage(AdKind kind) {
+    static const char* const kMessages[] = {"Banner ID is invalid", "Interstitial ID is invalid",
+                                            "Rewarded Video ID is invalid", "App Open ID is invalid"};
+    return kMessages[Index(kind)];
+}
 
 // The handlers' names, as their log lines begin.
 struct HandlerNames {
@@ -35,71 +50,45 @@ struct HandlerNames {
     const char* hidden;
     const char* revenuePaid;
 };
-
-// Everything that differs between the four kinds: the format tag, the unit id's field, the handlers' names,
-// the records, flags and events, and the SDK's load (none for banners, which the SDK loads when created).
-struct KindTraits {
-    const char* format;
-    const char* invalidIdMessage;
-    std::string ApplovinMediationServiceConfig::*unitId;
-    HandlerNames names;
-    std::shared_ptr<AdData> (Self::*data)() const;
-    void (Self::*setData)(std::shared_ptr<AdData>);
-    void (Self::*setErrorData)(std::shared_ptr<AdErrorData>);
-    bool (Self::*isLoaded)() const;
-    bool (Self::*isLoading)() const;
-    void (Self::*setLoading)(bool);
-    void (Self::*setShowing)(bool);
-    void (MaxSdk::*load)(const std::string&);
-    Plain MediationServiceEvents::*loaded;
-    Plain MediationServiceEvents::*status;
-    Plain MediationServiceEvents::*loadFailed;
-    Plain MediationServiceEvents::*shown;
-    Plain MediationServiceEvents::*showFailed;  // none for banners
-    Plain MediationServiceEvents::*clicked;
-    Plain MediationServiceEvents::*closed;  // none for banners and rewarded videos
-};
-
-const KindTraits& Traits(AdKind kind) {
-    using Config = ApplovinMediationServiceConfig;
-    using E = MediationServiceEvents;
-    static const KindTraits kTraits[] = {
-        {Self::kBannerFormat, "Banner ID is invalid", &Config::_androidBannerAdUnitID,
-         {"OnBannerAdLoaded", "OnBannerAdLoadFailed", "", "", "OnBannerAdClicked", "", "OnBannerAdRevenuePaid"},
-         &Self::BannerData, &Self::SetBannerData, &Self::SetBannerErrorData, &Self::IsBannerLoaded,
-         &Self::IsBannerLoading, &Self::SetIsBannerLoading, &Self::SetIsBannerShowing, nullptr, &E::BannerLoaded,
-         &E::BannerLoadedStatusChanged, &E::BannerFailedToLoad, &E::BannerShown, nullptr, &E::BannerClicked,
-         nullptr},
-        {Self::kInterstitialFormat, "Interstitial ID is invalid", &Config::_androidInterstitialAdUnitID,
-         {"OnInterstitialLoaded", "OnInterstitialLoadFailed", "OnInterstitialDisplayed",
-          "OnInterstitialAdFailedToDisplay", "OnInterstitialClicked", "OnInterstitialHidden",
-          "OnInterstitialRevenuePaid"},
-         &Self::InterstitialData, &Self::SetInterstitialData, &Self::SetInterstitialErrorData,
-         &Self::IsInterstitialLoaded, &Self::IsInterstitialLoading, &Self::SetIsInterstitialLoading,
-         &Self::SetIsInterstitialShowing, &MaxSdk::LoadInterstitial, &E::InterstitialLoaded,
-         &E::InterstitialLoadedStatusChanged, &E::InterstitialFailedToLoad, &E::InterstitialShown,
-         &E::InterstitialFailedToShow, &E::InterstitialClicked, &E::InterstitialClosed},
-        {Self::kRewardedVideoFormat, "Rewarded Video ID is invalid", &Config::_androidRewardedVideoAdUnitID,
-         {"OnRewardedAdLoaded", "OnRewardedAdLoadFailed", "OnRewardedAdDisplayed", "OnRewardedAdFailedToDisplay",
-          "OnRewardedAdClicked", "OnRewardedAdHidden", "OnRewardedAdRevenuePaid"},
-         &Self::RewardedVideoData, &Self::SetRewardedVideoData, &Self::SetRewardedVideoErrorData,
-         &Self::IsRewardedVideoLoaded, &Self::IsRewardedVideoLoading, &Self::SetIsRewardedVideoLoading,
-         &Self::SetIsRewardedVideoShowing, &MaxSdk::LoadRewardedAd, &E::RewardedVideoLoaded,
-         &E::RewardedVideoLoadedStatusChanged, &E::RewardedVideoFailedToLoad, &E::RewardedVideoShown,
-         &E::RewardedVideoFailedToShow, &E::RewardedVideoClicked, nullptr},
-        {Self::kAppOpenFormat, "App Open ID is invalid", &Config::_androidAppOpenAdUnitID,
-         {"OnAppOpenAdLoaded", "OnAppOpenAdLoadFailed", "OnAppOpenAdDisplayed", "OnAppOpenAdFailedToDisplay",
-          "OnAppOpenAdClicked", "OnAppOpenAdHidden", "OnAppOpenAdRevenuePaid"},
-         &Self::AppOpenData, &Self::SetAppOpenData, &Self::SetAppOpenErrorData, &Self::IsAppOpenLoaded,
-         &Self::IsAppOpenLoading, &Self::SetIsAppOpenLoading, &Self::SetIsAppOpenShowing, &MaxSdk::LoadAppOpenAd,
-         &E::AppOpenLoaded, &E::AppOpenLoadedStatusChanged, &E::AppOpenFailedToLoad, &E::AppOpenShown,
-         &E::AppOpenFailedToShow, &E::AppOpenClicked, &E::AppOpenClosed},
+const HandlerNames& Names(AdKind kind) {
+    static const HandlerNames kNames[] = {
+        {"OnBannerAdLoaded", "OnBannerAdLoadFailed", "", "", "OnBannerAdClicked", "", "OnBannerAdRevenuePaid"},
+        {"OnInterstitialLoaded", "OnInterstitialLoadFailed", "OnInterstitialDisplayed",
+         "OnInterstitialAdFailedToDisplay", "OnInterstitialClicked", "OnInterstitialHidden",
+         "OnInterstitialRevenuePaid"},
+        {"OnRewardedAdLoaded", "OnRewardedAdLoadFailed", "OnRewardedAdDisplayed", "OnRewardedAdFailedToDisplay",
+         "OnRewardedAdClicked", "OnRewardedAdHidden", "OnRewardedAdRevenuePaid"},
+        {"OnAppOpenAdLoaded", "OnAppOpenAdLoadFailed", "OnAppOpenAdDisplayed", "OnAppOpenAdFailedToDisplay",
+         "OnAppOpenAdClicked", "OnAppOpenAdHidden", "OnAppOpenAdRevenuePaid"},
     };
-    return kTraits[static_cast<int>(kind)];
+    return kNames[Index(kind)];
 }
 
-const HandlerNames& Names(AdKind kind) {
-    return Traits(kind).names;
+struct KindEvents {
+    MediationServiceEvents::Plain* loaded;
+    MediationServiceEvents::Plain* status;
+    MediationServiceEvents::Plain* loadFailed;
+    MediationServiceEvents::Plain* shown;
+    MediationServiceEvents::Plain* showFailed;  // none for banners
+    MediationServiceEvents::Plain* clicked;
+    MediationServiceEvents::Plain* closed;  // none for banners and rewarded videos
+};
+KindEvents EventsOf(MediationServiceEvents& e, AdKind kind) {
+    switch (kind) {
+        case AdKind::Banner:
+            return {&e.BannerLoaded, &e.BannerLoadedStatusChanged, &e.BannerFailedToLoad, &e.BannerShown, nullptr,
+                    &e.BannerClicked, nullptr};
+        case AdKind::Interstitial:
+            return {&e.InterstitialLoaded, &e.InterstitialLoadedStatusChanged, &e.InterstitialFailedToLoad,
+                    &e.InterstitialShown, &e.InterstitialFailedToShow, &e.InterstitialClicked, &e.InterstitialClosed};
+        case AdKind::Rewarded:
+            return {&e.RewardedVideoLoaded, &e.RewardedVideoLoadedStatusChanged, &e.RewardedVideoFailedToLoad,
+                    &e.RewardedVideoShown, &e.RewardedVideoFailedToShow, &e.RewardedVideoClicked, nullptr};
+        case AdKind::AppOpen:
+            return {&e.AppOpenLoaded, &e.AppOpenLoadedStatusChanged, &e.AppOpenFailedToLoad, &e.AppOpenShown,
+                    &e.AppOpenFailedToShow, &e.AppOpenClicked, &e.AppOpenClosed};
+    }
+    return {};
 }
 
 }  // namespace
@@ -152,7 +141,18 @@ std::string ApplovinMediationService::ServiceTypeName() const {
 }
 
 const std::string& ApplovinMediationService::UnitId(AdKind kind) const {
-    return Settings().*Traits(kind).unitId;
+    const ApplovinMediationServiceConfig& config = Settings();
+    switch (kind) {
+        case AdKind::Banner:
+            return config._androidBannerAdUnitID;
+        case AdKind::Interstitial:
+            return config._androidInterstitialAdUnitID;
+        case AdKind::Rewarded:
+            return config._androidRewardedVideoAdUnitID;
+        case AdKind::AppOpen:
+            return config._androidAppOpenAdUnitID;
+    }
+    return config._androidBannerAdUnitID;
 }
 
 bool ApplovinMediationService::IsInterstitialLoaded() const {
@@ -171,29 +171,75 @@ bool ApplovinMediationService::IsAppOpenLoaded() const {
 // --- per-kind state ---
 
 std::shared_ptr<AdData> ApplovinMediationService::Data(AdKind kind) const {
-    return (this->*Traits(kind).data)();
+    switch (kind) {
+        case AdKind::Banner:
+            return BannerData();
+        case AdKind::Interstitial:
+            return InterstitialData();
+        case AdKind::Rewarded:
+            return RewardedVideoData();
+        case AdKind::AppOpen:
+            return AppOpenData();
+    }
+    return nullptr;
 }
 
 void ApplovinMediationService::SetData(AdKind kind, std::shared_ptr<AdData> data) {
-    (this->*Traits(kind).setData)(std::move(data));
+    switch (kind) {
+        case AdKind::Banner:
+            return SetBannerData(std::move(data));
+        case AdKind::Interstitial:
+            return SetInterstitialData(std::move(data));
+        case AdKind::Rewarded:
+            return SetRewardedVideoData(std::move(data));
+        case AdKind::AppOpen:
+            return SetAppOpenData(std::move(data));
+    }
 }
 
 void ApplovinMediationService::SetErrorData(AdKind kind, std::shared_ptr<AdErrorData> data) {
-    (this->*Traits(kind).setErrorData)(std::move(data));
+    switch (kind) {
+        case AdKind::Banner:
+            return SetBannerErrorData(std::move(data));
+        case AdKind::Interstitial:
+            return SetInterstitialErrorData(std::move(data));
+        case AdKind::Rewarded:
+            return SetRewardedVideoErrorData(std::move(data));
+        case AdKind::AppOpen:
+            return SetAppOpenErrorData(std::move(data));
+    }
 }
 
 void ApplovinMediationService::SetLoading(AdKind kind, bool value) {
-    (this->*Traits(kind).setLoading)(value);
+    switch (kind) {
+        case AdKind::Banner:
+            return SetIsBannerLoading(value);
+        case AdKind::Interstitial:
+            return SetIsInterstitialLoading(value);
+        case AdKind::Rewarded:
+            return SetIsRewardedVideoLoading(value);
+        case AdKind::AppOpen:
+            return SetIsAppOpenLoading(value);
+    }
 }
 
 void ApplovinMediationService::SetShowing(AdKind kind, bool value) {
-    (this->*Traits(kind).setShowing)(value);
+    switch (kind) {
+        case AdKind::Banner:
+            return SetIsBannerShowing(value);
+        case AdKind::Interstitial:
+            return SetIsInterstitialShowing(value);
+        case AdKind::Rewarded:
+            return SetIsRewardedVideoShowing(value);
+        case AdKind::AppOpen:
+            return SetIsAppOpenShowing(value);
+    }
 }
 
 std::shared_ptr<AdData> ApplovinMediationService::NewData(AdKind kind) const {
     auto data = std::make_shared<AdData>();
     data->Id = UnitId(kind);
-    data->Format = Traits(kind).format;
+    data->Format = FormatTag(kind);
     data->StartLoadingTime = DravikTime::UtcNow();
     data->MediationSource = kMediationSource;
     return data;
@@ -335,7 +381,7 @@ void ApplovinMediationService::LoadBanner() {
         return;
     const std::string& unit = UnitId(AdKind::Banner);
     if (unit.empty()) {
-        Logger().Error(Traits(AdKind::Banner).invalidIdMessage);
+        Logger().Error(InvalidIdMessage(AdKind::Banner));
         return;
     }
     SetBannerData(NewData(AdKind::Banner));
@@ -386,19 +432,48 @@ void ApplovinMediationService::LoadAppOpen() {
 }
 
 void ApplovinMediationService::LoadFullScreen(AdKind kind) {
-    const KindTraits& traits = Traits(kind);
-    if ((this->*traits.isLoaded)() || (this->*traits.isLoading)())
+    bool loaded = false;
+    bool loading = false;
+    switch (kind) {
+        case AdKind::Interstitial:
+            loaded = IsInterstitialLoaded();
+            loading = IsInterstitialLoading();
+            break;
+        case AdKind::Rewarded:
+            loaded = IsRewardedVideoLoaded();
+            loading = IsRewardedVideoLoading();
+            break;
+        case AdKind::AppOpen:
+            loaded = IsAppOpenLoaded();
+            loading = IsAppOpenLoading();
+            break;
+        case AdKind::Banner:
+            return;
+    }
+    if (loaded || loading)
         return;
     const std::string& unit = UnitId(kind);
     if (unit.empty()) {
-        Logger().Error(traits.invalidIdMessage);
+        Logger().Error(InvalidIdMessage(kind));
         return;
     }
     SetData(kind, NewData(kind));
     SetErrorData(kind, std::make_shared<AdErrorData>());
-    (Max().*traits.load)(unit);
+    switch (kind) {
+        case AdKind::Interstitial:
+            Max().LoadInterstitial(unit);
+            break;
+        case AdKind::Rewarded:
+            Max().LoadRewardedAd(unit);
+            break;
+        case AdKind::AppOpen:
+            Max().LoadAppOpenAd(unit);
+            break;
+        case AdKind::Banner:
+            break;
+    }
     SetLoading(kind, true);
-    (Events().*traits.status).Raise();
+    EventsOf(Events(), kind).status->Raise();
 }
 
 void ApplovinMediationService::ShowInterstitial(AdTag adTag) {
@@ -426,8 +501,9 @@ void ApplovinMediationService::OnLoaded(AdKind kind, const std::string& adUnitId
     if (kind == AdKind::Banner)
         SetIsBannerLoaded(true);
     SetLoading(kind, false);
-    (Events().*Traits(kind).loaded).Raise();
-    (Events().*Traits(kind).status).Raise();
+    const KindEvents events = EventsOf(Events(), kind);
+    events.loaded->Raise();
+    events.status->Raise();
 
     std::shared_ptr<AdData> data = CurrentData(kind);
     data->EndLoadingTime = DravikTime::UtcNow();
@@ -446,22 +522,22 @@ void ApplovinMediationService::OnLoadFailed(AdKind kind, const std::string& adUn
     if (kind == AdKind::Banner)
         SetIsBannerLoaded(false);
     SetLoading(kind, false);
-    (Events().*Traits(kind).loadFailed).Raise();
+    EventsOf(Events(), kind).loadFailed->Raise();
     RaiseErrorData(kind, AdOpError::Load, error);
 }
 
 void ApplovinMediationService::OnDisplayed(AdKind kind, const std::string& adUnitId) {
     Logger().Debug(std::string(Names(kind).displayed) + ": " + adUnitId);
     SetShowing(kind, true);
-    (Events().*Traits(kind).shown).Raise();
+    EventsOf(Events(), kind).shown->Raise();
 }
 
 void ApplovinMediationService::OnDisplayFailed(AdKind kind, const std::string& adUnitId, const ErrorInfo& error) {
     Logger().Error(std::string(Names(kind).displayFailed) + ": " + adUnitId);
     Logger().Error(error.ToString());
     SetShowing(kind, false);
-    if (Plain MediationServiceEvents::*showFailed = Traits(kind).showFailed)
-        (Events().*showFailed).Raise();
+    if (MediationServiceEvents::Plain* showFailed = EventsOf(Events(), kind).showFailed)
+        showFailed->Raise();
     RaiseErrorData(kind, AdOpError::Display, error);
 }
 
@@ -477,7 +553,7 @@ void ApplovinMediationService::RaiseErrorData(AdKind kind, AdOpError opType, con
 
 void ApplovinMediationService::OnClicked(AdKind kind, const std::string& adUnitId) {
     Logger().Debug(std::string(Names(kind).clicked) + ": " + adUnitId);
-    (Events().*Traits(kind).clicked).Raise();
+    EventsOf(Events(), kind).clicked->Raise();
 }
 
 void ApplovinMediationService::OnHidden(AdKind kind, const std::string& adUnitId) {
@@ -489,8 +565,8 @@ void ApplovinMediationService::OnHidden(AdKind kind, const std::string& adUnitId
         rewardedVideoWatched_ = false;
         return;
     }
-    if (Plain MediationServiceEvents::*closed = Traits(kind).closed)
-        (Events().*closed).Raise();
+    if (MediationServiceEvents::Plain* closed = EventsOf(Events(), kind).closed)
+        closed->Raise();
 }
 
 void ApplovinMediationService::OnRewardReceived(const std::string& adUnitId, const Sdk::AppLovin::Reward& reward) {
