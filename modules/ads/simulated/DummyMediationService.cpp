@@ -50,50 +50,6 @@ void DummyMediationService::Initialize(Pellmark::SetResult setResult) {
 
 // --- loads ---
 
-namespace {
-
-using Self = DummyMediationService;
-
-// What differs between the kinds on the load path.
-struct LoadTraits {
-    int32_t DummyMediationServiceConfig::*delaySec;
-    bool DummyMediationServiceConfig::*succeeds;
-    const char* loadedLine;
-    const char* failedLine;
-    bool (Self::*isLoaded)() const;
-    void (Self::*setLoaded)(bool);
-    bool (Self::*isLoading)() const;
-    void (Self::*setLoading)(bool);
-    MediationServiceEvents::Plain MediationServiceEvents::*loaded;
-    MediationServiceEvents::Plain MediationServiceEvents::*status;
-    MediationServiceEvents::Plain MediationServiceEvents::*failed;
-};
-
-const LoadTraits& Traits(int kind) {
-    using Config = DummyMediationServiceConfig;
-    using Events = MediationServiceEvents;
-    static const LoadTraits kTraits[] = {
-        {&Config::LoadBannerDelay, &Config::LoadBannerSuccessfully, "Dummy Banner Loaded", "Dummy Banner Load Failed",
-         &Self::IsBannerLoaded, &Self::SetIsBannerLoaded, &Self::IsBannerLoading, &Self::SetIsBannerLoading,
-         &Events::BannerLoaded, &Events::BannerLoadedStatusChanged, &Events::BannerFailedToLoad},
-        {&Config::LoadInterstitialDelay, &Config::LoadInterstitialSuccessfully, "Dummy Interstitial Loaded",
-         "Dummy Interstitial Load Failed", &Self::IsInterstitialLoaded, &Self::SetIsInterstitialLoaded,
-         &Self::IsInterstitialLoading, &Self::SetIsInterstitialLoading, &Events::InterstitialLoaded,
-         &Events::InterstitialLoadedStatusChanged, &Events::InterstitialFailedToLoad},
-        {&Config::LoadRewardedVideoDelay, &Config::LoadRewardedVideoSuccessfully, "Dummy Rewarded Video Loaded",
-         "Dummy Rewarded Video Load Failed", &Self::IsRewardedVideoLoaded, &Self::SetIsRewardedVideoLoaded,
-         &Self::IsRewardedVideoLoading, &Self::SetIsRewardedVideoLoading, &Events::RewardedVideoLoaded,
-         &Events::RewardedVideoLoadedStatusChanged, &Events::RewardedVideoFailedToLoad},
-        {&Config::LoadAppOpenDelay, &Config::LoadAppOpenSuccessfully, "Dummy App Open Loaded",
-         "Dummy App Open Load Failed", &Self::IsAppOpenLoaded, &Self::SetIsAppOpenLoaded, &Self::IsAppOpenLoading,
-         &Self::SetIsAppOpenLoading, &Events::AppOpenLoaded, &Events::AppOpenLoadedStatusChanged,
-         &Events::AppOpenFailedToLoad},
-    };
-    return kTraits[kind];
-}
-
-}  // namespace
-
 void DummyMediationService::LoadBanner() {
     SetIsBannerLoaded(false);
     SetIsBannerShowing(false);
@@ -120,33 +76,98 @@ void DummyMediationService::LoadAppOpen() {
 
 void DummyMediationService::LoadFullScreen(Kind kind) {
     const DummyMediationServiceConfig& config = Settings();
-    const LoadTraits& traits = Traits(static_cast<int>(kind));
-    if ((this->*traits.isLoaded)() || (this->*traits.isLoading)())
-        return;
     const bool online = Online();
-    (this->*traits.setLoading)(online);
-    if (online) {
-        Pellmark::Coroutines::Start(LoadRoutine(kind, config.*traits.delaySec));
-    } else {
-        (Events().*traits.failed).Raise();
+    switch (kind) {
+        case Kind::Interstitial:
+            if (IsInterstitialLoaded() || IsInterstitialLoading())
+                return;
+            SetIsInterstitialLoading(online);
+            if (online) {
+                Pellmark::Coroutines::Start(LoadRoutine(kind, config.LoadInterstitialDelay));
+            } else {
+                Events().InterstitialFailedToLoad.Raise();
+            }
+            return;
+        case Kind::RewardedVideo:
+            if (IsRewardedVideoLoaded() || IsRewardedVideoLoading())
+                return;
+            SetIsRewardedVideoLoading(online);
+            if (online) {
+                Pellmark::Coroutines::Start(LoadRoutine(kind, config.LoadRewardedVideoDelay));
+            } else {
+                Events().RewardedVideoFailedToLoad.Raise();
+            }
+            return;
+        case Kind::AppOpen:
+            if (IsAppOpenLoaded() || IsAppOpenLoading())
+                return;
+            SetIsAppOpenLoading(online);
+            if (online) {
+                Pellmark::Coroutines::Start(LoadRoutine(kind, config.LoadAppOpenDelay));
+            } else {
+                Events().AppOpenFailedToLoad.Raise();
+            }
+            return;
+        case Kind::Banner:
+            return;
     }
 }
 
 Engine::Routine DummyMediationService::LoadRoutine(Kind kind, double delaySec) {
     co_await Engine::WaitForSecondsRealtime{delaySec};
-    const LoadTraits& traits = Traits(static_cast<int>(kind));
+    const DummyMediationServiceConfig& config = Settings();
     MediationServiceEvents& events = Events();
-    (this->*traits.setLoading)(false);
-    if (Settings().*traits.succeeds) {
-        Logger().Info(traits.loadedLine);
-        (this->*traits.setLoaded)(true);
-        (events.*traits.loaded).Raise();
-        (events.*traits.status).Raise();
-    } else {
-        Logger().Error(traits.failedLine);
-        if (kind == Kind::Banner)
-            SetIsBannerLoaded(false);  // an earlier banner load may have ended meanwhile
-        (events.*traits.failed).Raise();
+    switch (kind) {
+        case Kind::Banner:
+            if (config.LoadBannerSuccessfully) {
+                Logger().Info("Dummy Banner Loaded");
+                SetIsBannerLoaded(true);
+                SetIsBannerLoading(false);
+                events.BannerLoaded.Raise();
+                events.BannerLoadedStatusChanged.Raise();
+            } else {
+                Logger().Error("Dummy Banner Load Failed");
+                SetIsBannerLoading(false);
+                SetIsBannerLoaded(false);
+                events.BannerFailedToLoad.Raise();
+            }
+            break;
+        case Kind::Interstitial:
+            SetIsInterstitialLoading(false);
+            if (config.LoadInterstitialSuccessfully) {
+                Logger().Info("Dummy Interstitial Loaded");
+                SetIsInterstitialLoaded(true);
+                events.InterstitialLoaded.Raise();
+                events.InterstitialLoadedStatusChanged.Raise();
+            } else {
+                Logger().Error("Dummy Interstitial Load Failed");
+                events.InterstitialFailedToLoad.Raise();
+            }
+            break;
+        case Kind::RewardedVideo:
+            SetIsRewardedVideoLoading(false);
+            if (config.LoadRewardedVideoSuccessfully) {
+                Logger().Info("Dummy Rewarded Video Loaded");
+                SetIsRewardedVideoLoaded(true);
+                events.RewardedVideoLoaded.Raise();
+                events.RewardedVideoLoadedStatusChanged.Raise();
+            } else {
+                Logger().Error("Dummy Rewarded Video Load Failed");
+                events.RewardedVideoFailedToLoad.Raise();
+            }
+            break;
+        case Kind::AppOpen:
+            SetIsAppOpenLoading(false);
+            if (config.LoadAppOpenSuccessfully) {
+                Logger().Info("Dummy App Open Loaded");
+                SetIsAppOpenLoaded(true);
+                events.AppOpenLoaded.Raise();
+                events.AppOpenLoadedStatusChanged.Raise();
+            } else {
+                Logger().Error("Dummy App Open Load Failed");
+                events.AppOpenFailedToLoad.Raise();
+            }
+            break;
     }
 }
 
