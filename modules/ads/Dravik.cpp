@@ -116,57 +116,118 @@ int32_t& Counter(Kind kind) {
     return Facade().reloadCounts[static_cast<int>(kind)];
 }
 
-// What differs between the kinds on the load and retry path.
-struct KindTraits {
-    int32_t DravikConfig::*tryCount;
-    int32_t DravikConfig::*reloadDelaySec;
-    const char* giveUpLine;
-    const char* retryLine;
-    const char* onlineLine;
-    void (*load)();
-    bool (MediationService::*isLoaded)() const;
-    MediationServiceEvents::Plain MediationServiceEvents::*failedToLoad;
-};
-
-const KindTraits& Traits(Kind kind) {
-    static const KindTraits kTraits[] = {
-        {&DravikConfig::BannerReloadTryCount, &DravikConfig::BannerReloadDelay,
-         "Tried {0} times for banner loading. No more trying again.", "{0} times left for trying to load banner.",
-         "Reloading banner after being online", &Dravik::LoadBanner, &MediationService::IsBannerLoaded,
-         &MediationServiceEvents::BannerFailedToLoad},
-        {&DravikConfig::InterstitialReloadTryCount, &DravikConfig::InterstitialReloadDelay,
-         "Tried {0} times for interstitial loading. No more trying again.",
-         "{0} times left for trying to load interstitial.", "Reloading interstitial after being online",
-         &Dravik::LoadInterstitial, &MediationService::IsInterstitialLoaded,
-         &MediationServiceEvents::InterstitialFailedToLoad},
-        {&DravikConfig::RewardedVideoReloadTryCount, &DravikConfig::RewardedVideoReloadDelay,
-         "Tried {0} times for rewarded video loading. No more trying again.",
-         "{0} times left for trying to load rewarded video.", "Reloading rewarded video after being online",
-         &Dravik::LoadRewardedVideo, &MediationService::IsRewardedVideoLoaded,
-         &MediationServiceEvents::RewardedVideoFailedToLoad},
-        {&DravikConfig::AppOpenReloadTryCount, &DravikConfig::AppOpenReloadDelay,
-         "Tried {0} times for open ads loading. No more trying again.", "{0} times left for trying to load open ads.",
-         "Reloading app open after being online", &Dravik::LoadAppOpen, &MediationService::IsAppOpenLoaded,
-         &MediationServiceEvents::AppOpenFailedToLoad},
-    };
-    return kTraits[static_cast<int>(kind)];
-}
-
 int32_t TryCount(Kind kind) {
-    return std::clamp(Settings().*Traits(kind).tryCount, 0, DravikConfig::kMaxReloadTryCount);
+    const DravikConfig& config = Settings();
+    int32_t value = 0;
+    switch (kind) {
+        case Kind::Banner:
+            value = config.BannerReloadTryCount;
+            break;
+        case Kind::Interstitial:
+            value = config.InterstitialReloadTryCount;
+            break;
+        case Kind::RewardedVideo:
+            value = config.RewardedVideoReloadTryCount;
+            break;
+        case Kind::AppOpen:
+            value = config.AppOpenReloadTryCount;
+            break;
+    }
+    return std::clamp(value, 0, DravikConfig::kMaxReloadTryCount);
 }
 
 int32_t ReloadDelaySec(Kind kind) {
-    return std::clamp(Settings().*Traits(kind).reloadDelaySec, 0, DravikConfig::kMaxReloadDelaySec);
+    const DravikConfig& config = Settings();
+    int32_t value = 0;
+    switch (kind) {
+        case Kind::Banner:
+            value = config.BannerReloadDelay;
+            break;
+        case Kind::Interstitial:
+            value = config.InterstitialReloadDelay;
+            break;
+        case Kind::RewardedVideo:
+            value = config.RewardedVideoReloadDelay;
+            break;
+        case Kind::AppOpen:
+            value = config.AppOpenReloadDelay;
+            break;
+    }
+    return std::clamp(value, 0, DravikConfig::kMaxReloadDelaySec);
+}
+
+struct KindLines {
+    const char* giveUp;
+    const char* retry;
+    const char* online;
+};
+
+KindLines Lines(Kind kind) {
+    switch (kind) {
+        case Kind::Banner:
+            return {"Tried {0} times for banner loading. No more trying again.",
+                    "{0} times left for trying to load banner.", "Reloading banner after being online"};
+        case Kind::Interstitial:
+            return {"Tried {0} times for interstitial loading. No more trying again.",
+                    "{0} times left for trying to load interstitial.",
+                    "Reloading interstitial after being online"};
+        case Kind::RewardedVideo:
+            return {"Tried {0} times for rewarded video loading. No more trying again.",
+                    "{0} times left for trying to load rewarded video.",
+                    "Reloading rewarded video after being online"};
+        case Kind::AppOpen:
+            break;
+    }
+    return {"Tried {0} times for open ads loading. No more trying again.",
+            "{0} times left for trying to load open ads.", "Reloading app open after being online"};
 }
 
 void Load(Kind kind) {
-    Traits(kind).load();
+    switch (kind) {
+        case Kind::Banner:
+            Dravik::LoadBanner();
+            return;
+        case Kind::Interstitial:
+            Dravik::LoadInterstitial();
+            return;
+        case Kind::RewardedVideo:
+            Dravik::LoadRewardedVideo();
+            return;
+        case Kind::AppOpen:
+            Dravik::LoadAppOpen();
+            return;
+    }
 }
 
 bool ServiceLoaded(Kind kind) {
     const MediationService* service = Facade().service;
-    return service != nullptr && (service->*Traits(kind).isLoaded)();
+    if (service == nullptr)
+        return false;
+    switch (kind) {
+        case Kind::Banner:
+            return service->IsBannerLoaded();
+        case Kind::Interstitial:
+            return service->IsInterstitialLoaded();
+        case Kind::RewardedVideo:
+            return service->IsRewardedVideoLoaded();
+        case Kind::AppOpen:
+            return service->IsAppOpenLoaded();
+    }
+    return false;
+}
+
+Dravik::AdEvent& FailedToLoadEvent(Kind kind) {
+    switch (kind) {
+        case Kind::Banner:
+            return Events().BannerFailedToLoad;
+        case Kind::Interstitial:
+            return Events().InterstitialFailedToLoad;
+        case Kind::RewardedVideo:
+            return Events().RewardedVideoFailedToLoad;
+        case Kind::AppOpen:
+            break;
+    }
+    return Events().AppOpenFailedToLoad;
 }
 
 // --- loads and retries ---
@@ -184,7 +245,7 @@ Engine::Routine RetryAfter(Kind kind, double delaySec) {
 }
 
 void OnFailedToLoad(Kind kind) {
-    (Events().*Traits(kind).failedToLoad).Raise();
+    FailedToLoadEvent(kind).Raise();
     if (Pellmark::InternetConnectionManager::NetworkReachability() ==
         Engine::NetworkReachability::NotReachable) {
         return;  // the next change to reachable reloads the kind
@@ -193,10 +254,10 @@ void OnFailedToLoad(Kind kind) {
     const int32_t triesLeft = counter;
     counter = Decremented(triesLeft);
     if (triesLeft <= 0) {
-        Log().Error(Traits(kind).giveUpLine, TryCount(kind));
+        Log().Error(Lines(kind).giveUp, TryCount(kind));
         return;
     }
-    Log().Debug(Traits(kind).retryLine, counter);
+    Log().Debug(Lines(kind).retry, counter);
     Pellmark::Coroutines::Start(RetryAfter(kind, ReloadDelaySec(kind)));
 }
 
@@ -208,7 +269,7 @@ void ReloadWhenOnline(Kind kind) {
     counter = Decremented(triesLeft);
     if (triesLeft <= 0)
         return;
-    Log().Debug(Traits(kind).onlineLine);
+    Log().Debug(Lines(kind).online);
     Load(kind);
 }
 
@@ -498,8 +559,10 @@ void InitializeInternal() {
     MediationService& service = *Facade().service;
     RegisterEvents(service);
     CheckTesterDevice();
-    for (Kind kind : {Kind::Banner, Kind::Interstitial, Kind::RewardedVideo, Kind::AppOpen})
-        Counter(kind) = TryCount(kind);
+    Counter(Kind::Banner) = TryCount(Kind::Banner);
+    Counter(Kind::Interstitial) = TryCount(Kind::Interstitial);
+    Counter(Kind::RewardedVideo) = TryCount(Kind::RewardedVideo);
+    Counter(Kind::AppOpen) = TryCount(Kind::AppOpen);
     InitializeService(service);
 }
 
