@@ -69,10 +69,13 @@ void LevelUtility::UnloadCurrentLevel(Action onUnloaded, Action onUnloading) {
         Log().Error("CurrentLevel is already null");
         return;
     }
-    // The completion keeps the level alive while it runs.
+    // The level stores its completion, so the completion holds the level weakly (a strong hold would be a
+    // cycle that keeps both forever) and keeps it alive only while it runs.
+    std::weak_ptr<LevelBase> weakLevel = level;
     level->Unload(
-        [level, onUnloaded] {
-            if (State().current == level)
+        [weakLevel, onUnloaded] {
+            const std::shared_ptr<LevelBase> unloaded = weakLevel.lock();
+            if (unloaded && State().current == unloaded)
                 State().current.reset();
             if (onUnloaded)
                 onUnloaded();
