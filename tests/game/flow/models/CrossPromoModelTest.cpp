@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/flow/PlayerData.h"
@@ -124,29 +126,28 @@ TEST_F(CrossPromoModelTest, AClickRemembersOpensTheStoreChoosesAgainAndHidesTheS
 }
 
 TEST_F(CrossPromoModelTest, EachSlotsClickHidesThatSlotOnly) {
+    ViewModels::CrossPromoViewModel* viewModel = promo_.viewModel;
+    Views::CrossPromoView& view = View();
     struct Case {
         int level;
-        void (ViewModels::CrossPromoViewModel::*click)();
-        Engine::GameObject* (Views::CrossPromoView::*slot)() const;
-        Engine::GameObject* (Views::CrossPromoView::*other)() const;
+        std::function<void()> click;
+        Engine::GameObject* slot;
+        Engine::GameObject* other;
     };
     const Case cases[] = {
-        {3, &ViewModels::CrossPromoViewModel::SmallMapButtonAction, &Views::CrossPromoView::ContenSmallMap,
-         &Views::CrossPromoView::ContentSmallWin},
-        {3, &ViewModels::CrossPromoViewModel::SmallWinButtonAction, &Views::CrossPromoView::ContentSmallWin,
-         &Views::CrossPromoView::ContenSmallMap},
-        {10, &ViewModels::CrossPromoViewModel::LargeWinButtonAction, &Views::CrossPromoView::ContentLargeWin,
-         &Views::CrossPromoView::ContenSmallMap},
+        {3, [viewModel] { viewModel->SmallMapButtonAction(); }, view.ContenSmallMap(), view.ContentSmallWin()},
+        {3, [viewModel] { viewModel->SmallWinButtonAction(); }, view.ContentSmallWin(), view.ContenSmallMap()},
+        {10, [viewModel] { viewModel->LargeWinButtonAction(); }, view.ContentLargeWin(), view.ContenSmallMap()},
     };
     for (const Case& c : cases) {
         Engine::PlayerPrefs::DeleteAll();
         Models::PlayerData::SetLastPlayedLevel(c.level);
-        promo_.viewModel->InitializeCrossPromo();
-        ASSERT_TRUE((View().*c.slot)()->ActiveSelf()) << c.level;
-        (promo_.viewModel->*c.click)();
+        viewModel->InitializeCrossPromo();
+        ASSERT_TRUE(c.slot->ActiveSelf()) << c.level;
+        c.click();
         EXPECT_EQ(Engine::PlayerPrefs::GetInt("Holdrake", 0), 1) << c.level;
-        EXPECT_FALSE((View().*c.slot)()->ActiveSelf()) << c.level;
-        EXPECT_TRUE((View().*c.other)()->ActiveSelf()) << c.level;
+        EXPECT_FALSE(c.slot->ActiveSelf()) << c.level;
+        EXPECT_TRUE(c.other->ActiveSelf()) << c.level;
     }
 }
 
