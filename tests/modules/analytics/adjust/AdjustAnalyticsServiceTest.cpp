@@ -10,7 +10,7 @@
 
 #include "framework/runtime/AdIdUtility.h"
 #include "modules/analytics/AnalyticsTestFixture.h"
-#include "modules/analytics/admost/IAdmostSdkBridge.h"
+#include "modules/analytics/FakeAdmostBridge.h"
 #include "sdk/adjust/Adjust.h"
 #include "sdk/ads/AdvertisingIdService.h"
 
@@ -20,29 +20,6 @@ namespace {
 using Services::Adjust::AdjustAnalyticsService;
 using Services::Adjust::IAdjustAnalyticsService;
 using Services::Admost::IAdmostSdkBridge;
-
-class HeldAdmostBridge : public IAdmostSdkBridge {
-public:
-    void WhenInitialized(std::function<void()> action) override {
-        if (ended_) {
-            action();
-            return;
-        }
-        held_.push_back(std::move(action));
-    }
-    void End(bool success) {
-        ended_ = true;
-        if (!success)
-            return;
-        std::vector<std::function<void()>> held = std::move(held_);
-        for (const auto& action : held)
-            action();
-    }
-
-private:
-    bool ended_ = false;
-    std::vector<std::function<void()>> held_;
-};
 
 constexpr const char* kEventTable = R"("Enabled": true, "LogFlags": "All", "events": {
     "level3_start": {"token": "lvl_3_start", "_adjustToken": "abc123"},
@@ -79,7 +56,7 @@ protected:
         return tokens;
     }
 
-    HeldAdmostBridge bridge_;
+    FakeAdmostBridge bridge_;
     std::vector<std::string> admostIds_;
 };
 

@@ -8,7 +8,7 @@
 
 #include "framework/runtime/TimeoutManager.h"
 #include "modules/analytics/AnalyticsTestFixture.h"
-#include "modules/analytics/admost/IAdmostSdkBridge.h"
+#include "modules/analytics/FakeAdmostBridge.h"
 
 namespace CorvaneGames::BriskoModule::Testing {
 namespace {
@@ -16,30 +16,6 @@ namespace {
 using Services::Admost::AdmostAnalyticsService;
 using Services::Admost::IAdmostAnalyticsService;
 using Services::Admost::IAdmostSdkBridge;
-
-// The Admost bridge's contract: an action runs at once after any ended start-up, else when one succeeds.
-class FakeAdmostBridge : public IAdmostSdkBridge {
-public:
-    void WhenInitialized(std::function<void()> action) override {
-        if (ended_) {
-            action();
-            return;
-        }
-        held_.push_back(std::move(action));
-    }
-    void End(bool success) {
-        ended_ = true;
-        if (!success)
-            return;
-        std::vector<std::function<void()>> held = std::move(held_);
-        for (const auto& action : held)
-            action();
-    }
-
-private:
-    bool ended_ = false;
-    std::vector<std::function<void()>> held_;
-};
 
 class AdmostAnalyticsServiceTest : public AnalyticsTestFixture {
 protected:
