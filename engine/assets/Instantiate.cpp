@@ -33,13 +33,13 @@ void PlaceRoot(GameObject& root, const InstantiateOptions& options) {
 // Inner references of a template resolved to the objects and components of one copy.
 class CopyResolver final : public IReferenceResolver {
 public:
-    CopyResolver(const ObjectTemplate& source, const std::vector<GameObject*>& objects,
+    CopyResolver(const ObjectTemplate& source, int scope, const std::vector<GameObject*>& objects,
                  const std::vector<Component*>& components)
-        : source_(source), objects_(objects), components_(components) {}
+        : source_(source), scope_(scope), objects_(objects), components_(components) {}
 
     ResolvedReference Resolve(std::string_view reference) const override {
         ResolvedReference resolved;
-        const ObjectTemplate::Target target = source_.FindTarget(reference);
+        const ObjectTemplate::Target target = source_.FindTarget(scope_, reference);
         if (target.node < 0) {
             return resolved;
         }
@@ -57,6 +57,7 @@ public:
 
 private:
     const ObjectTemplate& source_;
+    int scope_;
     const std::vector<GameObject*>& objects_;
     const std::vector<Component*>& components_;
 };
@@ -116,23 +117,32 @@ private:
     }
 
     void FillFields() {
-        CopyResolver resolver(source_, objects_, components_);
+        std::vector<CopyResolver> resolvers;
+        for (int scope = 0; scope < source_.ScopeCount(); ++scope) {
+            resolvers.emplace_back(source_, scope, objects_, components_);
+        }
         ResourceCache* resources = &Runtime::Current().GetService<ResourceCache>();
         for (int i = 0; i < source_.ComponentCount(); ++i) {
             const ObjectTemplate::ComponentNode& entry = source_.ComponentAt(i);
             Component* component = components_[static_cast<size_t>(i)];
-            if (component == nullptr || entry.fields.empty()) {
+            if (component == nullptr) {
                 continue;
             }
             void* target = entry.type->fieldTarget(*component);
             if (target == nullptr) {
                 continue;
             }
-            FieldReadContext context(source_.Source(), entry.jsonPath);
-            context.SetReferences(&resolver);
-            context.SetResources(resources);
-            auto scope = context.Key("fields");
-            entry.type->table().ReadObject(target, entry.fields, context);
+            // Nested templates' values first, then the overrides, each read where it was written.
+            for (const ObjectTemplate::ComponentNode::FieldSet& set : entry.fieldSets) {
+                if (set.fields.empty()) {
+                    continue;
+                }
+                FieldReadContext context(set.source, set.jsonPath);
+                context.SetReferences(&resolvers[static_cast<size_t>(set.scope)]);
+                context.SetResources(resources);
+                auto scope = context.Key("fields");
+                entry.type->table().ReadObject(target, set.fields, context);
+            }
         }
     }
 

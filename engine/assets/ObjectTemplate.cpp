@@ -3,8 +3,12 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FieldReadContext.h"
 #include "engine/assets/ReferenceResolver.h"
+#include "engine/assets/ResourceCache.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <initializer_list>
+#include <system_error>
 
 namespace Engine {
 namespace {
@@ -35,6 +39,139 @@ bool ReadOptional(const nlohmann::json& json, std::string_view key, V& out, Fiel
     }
     auto scope = context.Key(key);
     return FieldCodec<V>::Read(out, *found, context);
+}
+
+// Resource paths of the templates being read on this thread, outermost first: a nested template that is
+// one of them closes a cycle.
+std::vector<std::string>& TemplatesBeingRead() {
+    thread_local std::vector<std::string> paths;
+    return paths;
+}
+// The last cycle found (its paths, the closing one twice), so each file on it can name the cycle.
+std::vector<std::string>& LastCycle() {
+    thread_local std::vector<std::string> cycle;
+    return cycle;
+}
+
+class ReadingTemplate {
+public:
+    explicit ReadingTemplate(const std::string& path) : active_(!path.empty()) {
+        if (active_) {
+            TemplatesBeingRead().push_back(path);
+        }
+    }
+    ~ReadingTemplate() {
+        if (active_) {
+            TemplatesBeingRead().pop_back();
+        }
+    }
+    ReadingTemplate(const ReadingTemplate&) = delete;
+    ReadingTemplate& operator=(const ReadingTemplate&) = delete;
+
+private:
+    bool active_;
+};
+
+bool Contains(const std::vector<std::string>& paths, std::string_view path) {
+    for (const std::string& candidate : paths) {
+        if (candidate == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> CycleOf(const std::vector<std::string>& reading, const std::string& closing) {
+    std::vector<std::string> cycle;
+    for (const std::string& path : reading) {
+        if (!cycle.empty() || path == closing) {
+            cycle.push_back(path);
+        }
+    }
+    cycle.push_back(closing);
+    return cycle;
+}
+
+std::string CycleText(const std::vector<std::string>& cycle) {
+    std::string text;
+    for (const std::string& path : cycle) {
+        text += (text.empty() ? "" : " -> ") + path;
+    }
+    return text;
+}
+
+// The node reached from `root` by a path of names ("" is the root); the first match at each level.
+ObjectTemplate::Node* FindRelative(ObjectTemplate::Node& root, std::string_view path) {
+    ObjectTemplate::Node* current = &root;
+    size_t start = 0;
+    while (!path.empty() && start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) {
+            end = path.size();
+        }
+        const std::string_view segment = path.substr(start, end - start);
+        ObjectTemplate::Node* next = nullptr;
+        for (ObjectTemplate::Node& child : current->children) {
+            if (!segment.empty() && child.name == segment) {
+                next = &child;
+                break;
+            }
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        current = next;
+        start = end + 1;
+    }
+    return current;
+}
+
+// Loads the nested template a "template" key names; none (with an error at the key) when it cannot serve.
+std::shared_ptr<const ObjectTemplate> LoadNested(const nlohmann::json& value, FieldReadContext& context) {
+    if (!value.is_string() || value.get<std::string>().empty()) {
+        context.Error("expected the resource path of an object template");
+        return nullptr;
+    }
+    const std::string path = value.get<std::string>();
+    ResourceCache* resources = context.Resources();
+    if (resources == nullptr) {
+        context.Error("nested templates cannot be read here (no resource loader)");
+        return nullptr;
+    }
+    const std::string file = resources->FilePath(path);
+    if (file.empty()) {
+        context.Error("invalid resource path \"" + path + "\"");
+        return nullptr;
+    }
+    if (Contains(TemplatesBeingRead(), path)) {
+        LastCycle() = CycleOf(TemplatesBeingRead(), path);
+        context.Error("templates form a cycle: " + CycleText(LastCycle()));
+        return nullptr;
+    }
+    std::shared_ptr<Asset> asset = resources->Load(path);
+    if (asset == nullptr) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) {
+            context.Error("template \"" + path + "\" not found (" + file + ")");
+        } else if (!TemplatesBeingRead().empty() && Contains(LastCycle(), path) &&
+                   Contains(LastCycle(), TemplatesBeingRead().back())) {
+            context.Error("templates form a cycle: " + CycleText(LastCycle()));
+        } else {
+            context.Error("template \"" + path + "\" is malformed (its errors are logged)");
+        }
+        return nullptr;
+    }
+    auto typed = std::dynamic_pointer_cast<const ObjectTemplate>(asset);
+    if (typed == nullptr) {
+        context.Error("\"" + path + "\" is a " + std::string(asset->TypeName()) + ", not an object template");
+        return nullptr;
+    }
+    if (typed->Roots().size() != 1) {
+        context.Error("template \"" + path + "\" has " + std::to_string(typed->Roots().size()) +
+                      " roots; an instance needs exactly one");
+        return nullptr;
+    }
+    return typed;
 }
 
 // Checks references while no objects exist: anything the file names resolves.
@@ -72,6 +209,9 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromDocument(const nlohmann::jso
 bool ObjectTemplate::ReadDocument(const nlohmann::json& document, FieldReadContext& context) {
     source_ = context.Source();
     roots_.clear();
+    instances_.clear();
+    scopes_.clear();
+    ReadingTemplate reading(ResourcePath());
     WarnUnknownKeys(document, {"type", "root", "roots"}, context);
     auto root = document.find("root");
     auto roots = document.find("roots");
@@ -107,9 +247,11 @@ bool ObjectTemplate::ReadDocument(const nlohmann::json& document, FieldReadConte
     ids_.clear();
     nodeCount_ = 0;
     componentCount_ = 0;
+    depth_ = 0;
     for (Node& node : roots_) {
-        Index(node);
+        Index(node, 1);
     }
+    MapScopes();
     return CheckFields(context);
 }
 
@@ -122,7 +264,18 @@ bool ObjectTemplate::ReadNode(const nlohmann::json& json, Node& node, FieldReadC
         context.Error("expected object");
         return false;
     }
-    WarnUnknownKeys(json, {"id", "name", "tag", "layer", "active", "transform", "components", "children"}, context);
+    const bool isInstance = json.contains("template");
+    if (isInstance) {
+        WarnUnknownKeys(json, {"template", "id", "name", "tag", "layer", "active", "transform", "overrides",
+                               "components", "children"},
+                        context);
+    } else {
+        WarnUnknownKeys(json, {"id", "name", "tag", "layer", "active", "transform", "components", "children"},
+                        context);
+    }
+    if (isInstance && !ReadInstance(json, node, context, depth)) {
+        return false;
+    }
     bool ok = ReadOptional(json, "id", node.id, context);
     ok = ReadOptional(json, "name", node.name, context) && ok;
     ok = ReadOptional(json, "tag", node.tag, context) && ok;
@@ -197,6 +350,7 @@ bool ObjectTemplate::ReadNode(const nlohmann::json& json, Node& node, FieldReadC
                 } else {
                     component.fields = nlohmann::json::object();
                 }
+                component.fieldSets.push_back({component.fields, 0, context.Source(), component.jsonPath});
                 node.components.push_back(std::move(component));
             }
         }
@@ -207,18 +361,214 @@ bool ObjectTemplate::ReadNode(const nlohmann::json& json, Node& node, FieldReadC
             context.Error("expected array");
             ok = false;
         } else {
-            node.children.resize(children->size());
+            // An instance's extra children come after the template's own.
+            const size_t first = node.children.size();
+            node.children.resize(first + children->size());
             for (size_t i = 0; i < children->size(); ++i) {
                 auto indexScope = context.Index(i);
-                node.children[i].jsonPath = context.Path();
-                ok = ReadNode((*children)[i], node.children[i], context, depth + 1) && ok;
+                node.children[first + i].jsonPath = context.Path();
+                ok = ReadNode((*children)[i], node.children[first + i], context, depth + 1) && ok;
             }
         }
     }
     return ok;
 }
 
-void ObjectTemplate::Index(Node& node) {
+bool ObjectTemplate::ReadInstance(const nlohmann::json& json, Node& node, FieldReadContext& context, int depth) {
+    std::shared_ptr<const ObjectTemplate> nested;
+    {
+        auto scope = context.Key("template");
+        nested = LoadNested(json["template"], context);
+        if (nested == nullptr) {
+            return false;
+        }
+        if (depth - 1 + nested->Depth() > kMaxDepth) {
+            context.Error("objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            return false;
+        }
+    }
+    const int instance = static_cast<int>(instances_.size());
+    const int firstScope = ScopeCount();
+    instances_.push_back({nested, firstScope});
+    for (int inner = 0; inner < nested->ScopeCount(); ++inner) {
+        ReferenceScope scope;
+        scope.instance = instance;
+        scope.innerScope = inner;
+        scopes_.push_back(std::move(scope));
+    }
+    const std::string jsonPath = node.jsonPath;
+    node = nested->Roots().front();
+    Adopt(node, instance, firstScope);
+    node.jsonPath = jsonPath;
+    if (auto overrides = json.find("overrides"); overrides != json.end()) {
+        auto scope = context.Key("overrides");
+        return ReadOverrides(*overrides, node, context);
+    }
+    return true;
+}
+
+bool ObjectTemplate::ReadOverrides(const nlohmann::json& overrides, Node& root, FieldReadContext& context) {
+    if (!overrides.is_array()) {
+        context.Error("expected array");
+        return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; i < overrides.size(); ++i) {
+        auto indexScope = context.Index(i);
+        const std::string overridePath = context.Path();
+        const nlohmann::json& entry = overrides[i];
+        if (!entry.is_object()) {
+            context.Error("expected object");
+            ok = false;
+            continue;
+        }
+        WarnUnknownKeys(entry, {"path", "component", "index", "fields"}, context);
+        std::string path;
+        std::string typeName;
+        int32_t index = 0;
+        if (!ReadOptional(entry, "path", path, context) || !ReadOptional(entry, "index", index, context)) {
+            ok = false;
+            continue;
+        }
+        if (auto type = entry.find("component"); type == entry.end() || !type->is_string()) {
+            auto scope = context.Key("component");
+            context.Error(type == entry.end() ? "missing component type" : "expected string");
+            ok = false;
+            continue;
+        } else {
+            typeName = type->get<std::string>();
+        }
+        Node* target = FindRelative(root, path);
+        if (target == nullptr) {
+            auto scope = context.Key("path");
+            context.Error("no object \"" + path + "\" in the instance of \"" + root.name + "\"");
+            ok = false;
+            continue;
+        }
+        const std::string where = path.empty() ? "the instance root" : "\"" + path + "\"";
+        if (index < 0) {
+            auto scope = context.Key("index");
+            context.Error("index " + std::to_string(index) + " is negative");
+            ok = false;
+            continue;
+        }
+        ComponentNode* component = nullptr;
+        int seen = 0;
+        for (ComponentNode& candidate : target->components) {
+            if (candidate.typeName == typeName && seen++ == index) {
+                component = &candidate;
+                break;
+            }
+        }
+        if (component == nullptr) {
+            auto scope = context.Key("component");
+            context.Error(seen == 0 ? where + " has no component \"" + typeName + "\""
+                                    : where + " has " + std::to_string(seen) + " component(s) \"" + typeName +
+                                          "\", none at index " + std::to_string(index));
+            ok = false;
+            continue;
+        }
+        auto fields = entry.find("fields");
+        if (fields == entry.end()) {
+            continue;
+        }
+        auto fieldsScope = context.Key("fields");
+        if (!fields->is_object()) {
+            context.Error("expected object");
+            ok = false;
+            continue;
+        }
+        bool known = true;
+        for (auto it = fields->begin(); it != fields->end(); ++it) {
+            if (component->type->table().Find(it.key()) == nullptr) {
+                auto scope = context.Key(it.key());
+                context.Error("component \"" + typeName + "\" has no field \"" + it.key() + "\"");
+                known = false;
+            }
+        }
+        if (!known) {
+            ok = false;
+            continue;
+        }
+        // The override's values replace the template's: nothing earlier reads them any more.
+        for (ComponentNode::FieldSet& set : component->fieldSets) {
+            for (auto it = fields->begin(); it != fields->end(); ++it) {
+                set.fields.erase(it.key());
+            }
+        }
+        std::erase_if(component->fieldSets, [](const ComponentNode::FieldSet& set) { return set.fields.empty(); });
+        for (auto it = fields->begin(); it != fields->end(); ++it) {
+            component->fields[it.key()] = it.value();
+        }
+        component->fieldSets.push_back({*fields, 0, context.Source(), overridePath});
+    }
+    return ok;
+}
+
+void ObjectTemplate::Adopt(Node& node, int instance, int firstScope) {
+    // Ids of the nested file are not ids of this one; its references go through the instance's scopes.
+    node.origin = instance;
+    node.originIndex = node.index;
+    node.id.clear();
+    for (ComponentNode& component : node.components) {
+        component.origin = instance;
+        component.originIndex = component.index;
+        component.id.clear();
+        for (ComponentNode::FieldSet& set : component.fieldSets) {
+            set.scope += firstScope;
+        }
+    }
+    for (Node& child : node.children) {
+        Adopt(child, instance, firstScope);
+    }
+}
+
+void ObjectTemplate::MapScopes() {
+    struct Maps {
+        std::vector<int> nodes;
+        std::vector<int> components;
+    };
+    std::vector<Maps> maps(instances_.size());
+    for (size_t i = 0; i < instances_.size(); ++i) {
+        maps[i].nodes.assign(static_cast<size_t>(instances_[i].source->NodeCount()), -1);
+        maps[i].components.assign(static_cast<size_t>(instances_[i].source->ComponentCount()), -1);
+    }
+    for (const Node* node : nodes_) {
+        if (node->origin >= 0) {
+            maps[static_cast<size_t>(node->origin)].nodes[static_cast<size_t>(node->originIndex)] = node->index;
+        }
+    }
+    for (const ComponentNode* component : components_) {
+        if (component->origin >= 0) {
+            maps[static_cast<size_t>(component->origin)].components[static_cast<size_t>(component->originIndex)] =
+                component->index;
+        }
+    }
+    for (ReferenceScope& scope : scopes_) {
+        const ObjectTemplate& nested = *instances_[static_cast<size_t>(scope.instance)].source;
+        const Maps& map = maps[static_cast<size_t>(scope.instance)];
+        if (scope.innerScope == 0) {
+            scope.file = &nested;
+            scope.nodes = map.nodes;
+            scope.components = map.components;
+            continue;
+        }
+        // A scope of the nested template's own: compose its maps with ours.
+        const ReferenceScope& inner = nested.scopes_[static_cast<size_t>(scope.innerScope - 1)];
+        scope.file = inner.file;
+        scope.nodes.clear();
+        scope.components.clear();
+        for (int index : inner.nodes) {
+            scope.nodes.push_back(map.nodes[static_cast<size_t>(index)]);
+        }
+        for (int index : inner.components) {
+            scope.components.push_back(map.components[static_cast<size_t>(index)]);
+        }
+    }
+}
+
+void ObjectTemplate::Index(Node& node, int depth) {
+    depth_ = std::max(depth_, depth);
     node.index = nodeCount_++;
     nodes_.push_back(&node);
     if (!node.id.empty()) {
@@ -232,7 +582,7 @@ void ObjectTemplate::Index(Node& node) {
         }
     }
     for (Node& child : node.children) {
-        Index(child);
+        Index(child, depth + 1);
     }
 }
 
@@ -266,12 +616,33 @@ bool ObjectTemplate::CheckFields(FieldReadContext& context) {
     context.SetCheckOnly(true);
     bool ok = true;
     for (const ComponentNode* component : components_) {
-        FieldReadContext::Scope scope(context, component->jsonPath.substr(1) + ".fields");
-        ok = component->type->table().CheckObject(component->fields, context) && ok;
+        // What nested templates wrote was checked when they loaded.
+        for (const ComponentNode::FieldSet& set : component->fieldSets) {
+            if (set.scope != 0) {
+                continue;
+            }
+            FieldReadContext::Scope scope(context, set.jsonPath.substr(1) + ".fields");
+            ok = component->type->table().CheckObject(set.fields, context) && ok;
+        }
     }
     context.SetReferences(previousResolver);
     context.SetCheckOnly(previousCheckOnly);
     return ok;
+}
+
+ObjectTemplate::Target ObjectTemplate::FindTarget(int scope, std::string_view reference) const {
+    if (scope <= 0 || scope > static_cast<int>(scopes_.size())) {
+        return FindTarget(reference);
+    }
+    const ReferenceScope& inner = scopes_[static_cast<size_t>(scope - 1)];
+    const Target found = inner.file->FindTarget(reference);
+    if (found.node < 0) {
+        return {};
+    }
+    Target mapped;
+    mapped.node = inner.nodes[static_cast<size_t>(found.node)];
+    mapped.component = found.component >= 0 ? inner.components[static_cast<size_t>(found.component)] : -1;
+    return mapped;
 }
 
 ObjectTemplate::Target ObjectTemplate::FindTarget(std::string_view reference) const {
