@@ -135,8 +135,8 @@ TEST_F(LevelTimeStatManagerTest, TheSaveEventStoresTheListAsJson) {
     tracker.StartLevel(4);
     Save();
     const std::string stored = Engine::PlayerPrefs::GetString("timeStatsData");
-    EXPECT_NE(stored.find(R"("level":4,"seconds":0.0,"start":)"), std::string::npos) << stored;
-    EXPECT_NE(stored.find(R"("tracking":true)"), std::string::npos) << stored;
+    EXPECT_EQ(stored.rfind(R"({"list":[{"level":4,"tracking":true,"finished":false,"start":)", 0), 0u) << stored;
+    EXPECT_NE(stored.find(R"(,"finish":0,"seconds":0.0}]})"), std::string::npos) << stored;
 }
 
 TEST_F(LevelTimeStatManagerTest, ARunningLevelSurvivesARelaunchAndItsTimeStartsFromTheStoredStart) {
@@ -165,6 +165,19 @@ TEST_F(LevelTimeStatManagerTest, UnreadableStoredTimingsAreKeptAsideAndTheTracke
     EXPECT_TRUE(tracker.Stats().empty());
     EXPECT_TRUE(Log().ContainsFragment("Stored level timings are unreadable"));
     EXPECT_EQ(Engine::PlayerPrefs::GetString("timeStatsData.unreadable"), "{not json");
+}
+
+TEST_F(LevelTimeStatManagerTest, StoredTimingsWithNumbersOutOfRangeAreKeptAside) {
+    for (const std::string text : {R"({"list":[{"finish":1e19}]})", R"({"list":[{"level":-0.5}]})"}) {
+        SCOPED_TRACE(text);
+        WriteGameConfig();
+        StartRuntime();
+        Engine::PlayerPrefs::SetString("timeStatsData", text);
+        LevelTimeStatManager::Inject();
+        EXPECT_TRUE(LevelTimeStatManager::Instance()->Stats().empty());
+        EXPECT_EQ(Engine::PlayerPrefs::GetString("timeStatsData.unreadable"), text);
+        EndRuntime();
+    }
 }
 
 TEST_F(LevelTimeStatManagerTest, WithoutASenderAFinishedLevelStaysStored) {
