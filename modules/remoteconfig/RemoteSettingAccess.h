@@ -93,8 +93,8 @@ bool Write(void* field, const RemoteValue& value, std::string* error) {
         target = *typed;
         return true;
     } else if constexpr (std::is_integral_v<M> || std::is_enum_v<M>) {
-        using Number =
-            std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>, std::type_identity<M>>::type;
+        using Number = typename std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>,
+                                                   std::type_identity<M>>::type;
         static_assert(sizeof(Number) <= 8);
         int64_t number = 0;
         if (!ToInteger(value, std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max(),
