@@ -8,7 +8,7 @@ bool Asset::ReadDocument(const nlohmann::json& document, FieldReadContext& conte
     for (auto it = document.begin(); it != document.end(); ++it) {
         if (it.key() != "type" && it.key() != "fields") {
             auto scope = context.Key(it.key());
-            context.Warning("unknown key ignored");
+            context.Warning(FieldReadContext::kUnknownKeyWarning);
         }
     }
     auto fields = document.find("fields");

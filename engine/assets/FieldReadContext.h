@@ -17,6 +17,11 @@ class ResourceCache;
 // references need (inner object references, other assets).
 class FieldReadContext {
 public:
+    // The warnings for keys and fields a reader does not know, always in these words (after
+    // "<source>: <path>: "), so checks of shipped content can tell them from other warnings.
+    static constexpr std::string_view kUnknownFieldWarning = "unknown field ignored";
+    static constexpr std::string_view kUnknownKeyWarning = "unknown key ignored";
+
     explicit FieldReadContext(std::string source, std::string rootPath = "$");
 
     const std::string& Source() const { return source_; }

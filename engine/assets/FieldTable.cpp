@@ -118,7 +118,7 @@ bool FieldTable::Visit(void* object, const nlohmann::json& json, FieldReadContex
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (Find(it.key()) == nullptr) {
             auto scope = context.Key(it.key());
-            context.Warning("unknown field ignored");
+            context.Warning(FieldReadContext::kUnknownFieldWarning);
         }
     }
     return ok;

@@ -26,7 +26,7 @@ void WarnUnknownKeys(const nlohmann::json& json, std::initializer_list<std::stri
         }
         if (!isKnown) {
             auto scope = context.Key(it.key());
-            context.Warning("unknown key ignored");
+            context.Warning(FieldReadContext::kUnknownKeyWarning);
         }
     }
 }
