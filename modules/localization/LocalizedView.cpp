@@ -1,9 +1,19 @@
 #include "modules/localization/LocalizedView.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "framework/logging/Logging.h"
 #include "modules/localization/Ombrel.h"
 
 namespace CorvaneGames::Localization {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<LocalizedView>(), true);
+
+}  // namespace
+
+void LocalizedView::DescribeFields(Engine::FieldTableBuilder<LocalizedView>& t) {
+    t.Field("localizedTexts", &LocalizedView::localizedTexts);
+}
 
 Utilities::Logger& LocalizedView::Logger() {
     Utilities::Logger& logger = Utilities::Logging::GetLogger(std::string(TypeName()));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/TextBase.h"
 #include "framework/observables/Subject.h"
@@ -21,6 +22,8 @@ public:
 
     // Key -> label; set before the component is created (or followed by Set for each key).
     std::map<std::string, Engine::Handle<Engine::UI::TextBase>> localizedTexts;
+
+    static void DescribeFields(Engine::FieldTableBuilder<LocalizedView>& t);
 
     // Adds the key's observable text (a repeated key warns "<key> already exists." and changes nothing);
     // a callback given hears the current text at once.

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
+
 #include <string>
 #include <vector>
 
@@ -43,6 +48,21 @@ TEST_F(LocalizedViewTest, ShowsTheTextsAndFollowsLanguageChangesWithTheSpecialFo
     EXPECT_EQ(onlyLabel_->text(), "Only");  // Turkish falls back to English for it
     EXPECT_EQ(helloLabel_->font(), "TurkishFont");
     EXPECT_EQ(onlyLabel_->font(), "TurkishFont");
+}
+
+TEST_F(LocalizedViewTest, ATemplateDeclaresTheViewAndItsLabels) {
+    Start(Engine::SystemLanguage::English);
+    const auto document = nlohmann::json::parse(R"({"type": "ObjectTemplate", "root": {"name": "Prompt",
+        "components": [{"type": "LocalizedView", "fields": {"localizedTexts": {"hello": "label"}}}],
+        "children": [{"name": "Label", "id": "label", "components": [{"type": "Text"}]}]}})");
+    const auto prefab = Engine::ObjectTemplate::FromDocument(document, "Prompt.json", nullptr);
+    ASSERT_NE(prefab, nullptr);
+    Engine::GameObject* object = Engine::Instantiate(prefab);
+    ASSERT_NE(object, nullptr);
+    auto* label = object->transform().Find("Label")->gameObject().GetComponent<Engine::UI::Text>();
+    EXPECT_EQ(label->text(), "Hello");
+    Ombrel::Instance()->ChangeLanguage("tr");
+    EXPECT_EQ(label->text(), "Merhaba");
 }
 
 TEST_F(LocalizedViewTest, ADisabledViewCatchesUpWhenEnabledAgain) {
