@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/LayerLinkCheck.h"
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/SceneRoots.h"
@@ -39,6 +40,7 @@ std::string DefaultDataPath() {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+    LayerLinkCheck::VerifyOrStop();  // before anything could miss a type of a layer linked in part
     if (options_.clock != nullptr) {
         clock_ = options_.clock;
         virtualClock_ = dynamic_cast<VirtualClock*>(clock_.get());
