@@ -56,7 +56,9 @@ std::string JoinPath(const std::string& root, std::string_view relative) {
     return root + "/" + std::string(relative);
 }
 
-// "[json.exception.parse_error.101] parse error at line 2, column 5: ..." -> "parse error at line 2, ..."
+// "[json.exception.parse_error.101] parse error at line 2, column 5: syntax error ...; last read: '...'" ->
+// "parse error at line 2, column 5: syntax error ...". The parser's message ends with the text it read
+// last, which may be any part of the file (a pass phrase, a key): that part is never repeated.
 std::string ParseErrorText(const nlohmann::json::parse_error& error) {
     std::string text = error.what();
     if (!text.empty() && text.front() == '[') {
@@ -64,6 +66,9 @@ std::string ParseErrorText(const nlohmann::json::parse_error& error) {
         if (close != std::string::npos) {
             text = text.substr(close + 2);
         }
+    }
+    if (size_t lastRead = text.find("; last read: "); lastRead != std::string::npos) {
+        text.resize(lastRead);
     }
     return text;
 }
@@ -108,10 +113,17 @@ std::shared_ptr<Asset> ResourceCache::Load(std::string_view resourcePath) {
     }
     std::string filePath = FilePath(resourcePath);
     std::error_code error;
-    if (!fs::is_regular_file(filePath, error)) {
-        return nullptr;
+    const fs::file_status status = fs::status(filePath, error);
+    if (!fs::exists(status)) {
+        return nullptr;  // missing files are not remembered: one may appear later
     }
     std::string path(resourcePath);
+    if (!fs::is_regular_file(status)) {
+        Log::Error(filePath + ": not a regular file (" +
+                   (fs::is_directory(status) ? std::string("a directory") : std::string("a special file")) + ")");
+        failed_.insert(path);
+        return nullptr;
+    }
     std::shared_ptr<Asset> asset = LoadFile(path, filePath);
     if (asset == nullptr) {
         failed_.insert(path);
@@ -124,11 +136,16 @@ std::shared_ptr<Asset> ResourceCache::Load(std::string_view resourcePath) {
 std::shared_ptr<Asset> ResourceCache::LoadFile(const std::string& resourcePath, const std::string& filePath) {
     std::ifstream stream(filePath, std::ios::binary);
     std::stringstream buffer;
-    if (!stream || !(buffer << stream.rdbuf())) {
+    // An empty file leaves the copy with its fail bit set; only a stream that went bad could not be read.
+    if (!stream || (!(buffer << stream.rdbuf()) && stream.bad())) {
         Log::Error(filePath + ": cannot be read");
         return nullptr;
     }
     const std::string text = buffer.str();
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        Log::Error(filePath + ": the file is empty, expected a JSON object");
+        return nullptr;
+    }
 
     nlohmann::json document;
     try {

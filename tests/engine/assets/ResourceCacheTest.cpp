@@ -111,7 +111,9 @@ TEST_F(ResourceCacheTest, MalformedFilesLogTheFileAndPathAndLoadAsNone) {
     const std::vector<Case> cases = {
         {R"({"type": "AdsConfig", "fields": {"adsEnabled": "yes"}})", "$.fields.adsEnabled: expected bool"},
         {R"({"type": "AdsConfig", "fields": {"adsEnabled": tru}})",
-         "parse error at line 1, column 51: syntax error while parsing value - invalid literal; last read: '\"adsEnabled\": tru}'"},
+         "parse error at line 1, column 51: syntax error while parsing value - invalid literal"},
+        {"", "the file is empty, expected a JSON object"},
+        {" \n", "the file is empty, expected a JSON object"},
         {R"([1, 2])", "$: expected object"},
         {R"({"fields": {}})", "$.type: missing asset type"},
         {R"({"type": 3})", "$.type: expected string"},
@@ -133,6 +135,32 @@ TEST_F(ResourceCacheTest, MalformedFilesLogTheFileAndPathAndLoadAsNone) {
         EXPECT_EQ(cache.Load<AdsConfig>("Config/AdsConfig"), nullptr);
         EXPECT_EQ(capture.Lines().size(), lines);
     }
+}
+
+TEST_F(ResourceCacheTest, AParseErrorNamesTheFilePlaceAndReasonButNoneOfTheText) {
+    // Cut off inside a string, the parser has read a secret the message must not repeat.
+    const std::string secret = "Xq7-pass-phrase-Vv93";
+    Write("Config/AdsConfig.json", "{\"type\": \"AdsConfig\",\n \"fields\": {\"appKey\": \"" + secret);
+    ResourceCache cache(root_.string());
+    LogCapture capture;
+    EXPECT_EQ(cache.Load<AdsConfig>("Config/AdsConfig"), nullptr);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 File("Config/AdsConfig.json") +
+                                     ": parse error at line 2, column 44: syntax error while parsing value - "
+                                     "invalid string: missing closing quote"))
+        << (capture.Texts().empty() ? "" : capture.Texts().front());
+    for (const std::string& text : capture.Texts())
+        EXPECT_EQ(text.find("pass-phrase"), std::string::npos) << text;
+}
+
+TEST_F(ResourceCacheTest, ADirectoryInPlaceOfTheFileIsAnErrorNamingIt) {
+    std::filesystem::create_directories(root_ / "Config/AdsConfig.json");
+    ResourceCache cache(root_.string());
+    LogCapture capture;
+    EXPECT_EQ(cache.Load<AdsConfig>("Config/AdsConfig"), nullptr);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, File("Config/AdsConfig.json") + ": not a regular file (a directory)"));
+    EXPECT_EQ(cache.Load<AdsConfig>("Config/AdsConfig"), nullptr);
+    EXPECT_EQ(capture.Lines().size(), 1u);
 }
 
 TEST_F(ResourceCacheTest, UnknownFieldsAndKeysWarnButLoad) {
