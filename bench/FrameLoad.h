@@ -26,7 +26,7 @@ public:
         }
     }
 
-protected:
+    // Public so that the hand-written loops of the floor benchmarks can make the very same call.
     void Update() override { angle += 1.0f; }
 };
 
