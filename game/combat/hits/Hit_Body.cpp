@@ -32,11 +32,11 @@ void Hit_Body::DescribeFields(Engine::FieldTableBuilder<Hit_Body>& t) {
 }
 
 void Hit_Body::Start() {
-    Engine::GameObject* root = HierarchyRoot();
-    if (!damageManage) damageManage = Engine::Handle<DamageManager>(root->GetComponent<DamageManager>());
+    // As for the head: the enemy this part belongs to, found up the hierarchy.
+    if (!damageManage) damageManage = Engine::Handle<DamageManager>(gameObject().GetComponentInParent<DamageManager>(true));
     if (!_enemyAdvancedContoller)
         _enemyAdvancedContoller =
-            Engine::Handle<EnemyAdvancedContoller>(root->GetComponentInChildren<EnemyAdvancedContoller>());
+            Engine::Handle<EnemyAdvancedContoller>(gameObject().GetComponentInParent<EnemyAdvancedContoller>(true));
 }
 
 void Hit_Body::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {

@@ -28,8 +28,8 @@ void Hit_Box::DescribeFields(Engine::FieldTableBuilder<Hit_Box>& t) {
 }
 
 void Hit_Box::Start() {
-    Engine::GameObject* root = HierarchyRoot();
-    if (!damageManage) damageManage = Engine::Handle<DamageManager>(root->GetComponent<DamageManager>());
+    // The prop's own holder, found up from the zone: the level a prop sits in holds none.
+    if (!damageManage) damageManage = Engine::Handle<DamageManager>(gameObject().GetComponentInParent<DamageManager>(true));
 }
 
 void Hit_Box::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {

@@ -34,11 +34,12 @@ void Hit_Head::DescribeFields(Engine::FieldTableBuilder<Hit_Head>& t) {
 }
 
 void Hit_Head::Start() {
-    Engine::GameObject* root = HierarchyRoot();
-    if (!damageManage) damageManage = Engine::Handle<DamageManager>(root->GetComponentInChildren<DamageManager>());
+    // The zone belongs to the enemy around it: the nearest holder up the hierarchy, never the first one
+    // of whatever root the enemy ended up under (a spawned enemy lives under its level).
+    if (!damageManage) damageManage = Engine::Handle<DamageManager>(gameObject().GetComponentInParent<DamageManager>(true));
     if (!_enemyAdvancedContoller)
         _enemyAdvancedContoller =
-            Engine::Handle<EnemyAdvancedContoller>(root->GetComponentInChildren<EnemyAdvancedContoller>());
+            Engine::Handle<EnemyAdvancedContoller>(gameObject().GetComponentInParent<EnemyAdvancedContoller>(true));
 }
 
 void Hit_Head::OnCollisionEnter(const Engine::Collision& collision) {
