@@ -8,6 +8,7 @@
 #include "game/combat/arrow/CombatHooks.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/enemies/EnemyManager.h"
+#include "game/combat/enemies/WaypointEventFieldCodec.h"
 #include "game/combat/player/Cover.h"
 
 namespace {
@@ -20,6 +21,7 @@ void EnemySpawner::DescribeFields(Engine::FieldTableBuilder<EnemySpawner>& t) {
     t.Field("EnemyPrefab", &EnemySpawner::EnemyPrefab);
     t.Field("isFollow", &EnemySpawner::isFollow);
     t.Field("followDampingPosition", &EnemySpawner::followDampingPosition);
+    t.Field("events", &EnemySpawner::events);
     t.Field("allyAdd", &EnemySpawner::allyAdd);
     t.Field("allyHuman", &EnemySpawner::allyHuman);
 }
