@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/spline/SplineFollower.h"
 #include "framework/core/FrameworkScope.h"
+#include "game/flow/LevelTemplateRules.h"
 #include "game/flow/ListExtensions.h"
 #include "game/flow/PlayerData.h"
 #include "game/combat/camera/CameraFollow.h"
@@ -73,6 +74,11 @@ void LevelManager::LoadLevel() {
     std::shared_ptr<Engine::ObjectTemplate> levelTemplate = Engine::Resources::Load<Engine::ObjectTemplate>(path);
     if (levelTemplate == nullptr) {
         Engine::Log::Error("LevelManager: level template '" + path + "' is missing; no level is loaded");
+        return;
+    }
+    if (const auto breach = LevelTemplateRules::CheckTemplate(*levelTemplate)) {
+        Engine::Log::Error("LevelManager: level template '" + path + "' is refused: " + breach->Text() +
+                           "; no level is loaded");
         return;
     }
     Engine::GameObject* instance = Engine::Instantiate(levelTemplate);
