@@ -1,19 +1,43 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
+
+// Debug and sanitizer builds stop at `->` or `*` on a handle whose object has died, naming the object;
+// release builds read null there, as Get() always does.
+#ifndef NDEBUG
+#define ENGINE_CHECKED_HANDLES 1
+#else
+#define ENGINE_CHECKED_HANDLES 0
+#endif
 
 namespace Engine {
 
 namespace Detail {
 // Looks the slot up in the current runtime's object table (nullptr when gone or no runtime).
 Object* LookupObject(uint32_t slotIndex, uint64_t instanceId);
+
+[[noreturn]] inline void DeadHandleDereferenced(std::string_view typeName, const std::string& objectName,
+                                                uint64_t instanceId) {
+    std::fprintf(stderr, "Handle<%.*s> dereferenced after its object \"%s\" (instance %llu) was destroyed\n",
+                 static_cast<int>(typeName.size()), typeName.data(), objectName.c_str(),
+                 static_cast<unsigned long long>(instanceId));
+    std::fflush(stderr);
+    std::abort();
+}
 }  // namespace Detail
 
 // Weak reference to an Object (or subclass): slot index + instance id. Reads as none once the
-// object is destroyed; never dangles. Use it for anything kept across frames.
+// object is destroyed; never dangles. Use it for anything kept across frames. Get() and the bool
+// test are the way to ask whether the object still lives; `->` and `*` are for a handle known to
+// hold a live object (or none at all), and in checked builds they stop on a dead one.
 template <class T>
 class Handle {
 public:
@@ -35,8 +59,8 @@ public:
         }
         return static_cast<T*>(object);
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
 
     // Two handles are equal when they name the same object, or when both read as none.
@@ -55,6 +79,9 @@ public:
     void Reset() {
         slotIndex_ = 0;
         instanceId_ = 0;
+#if ENGINE_CHECKED_HANDLES
+        name_.clear();
+#endif
     }
 
     // The id the handle was made with (kept even after the object died; 0 for an empty handle).
@@ -67,11 +94,27 @@ private:
         if (base != nullptr && base->IsAlive()) {
             slotIndex_ = base->SlotIndex();
             instanceId_ = base->InstanceId();
+#if ENGINE_CHECKED_HANDLES
+            name_ = base->Name();
+#endif
         }
+    }
+
+    T* Checked() const {
+        T* object = Get();
+#if ENGINE_CHECKED_HANDLES
+        if (object == nullptr && instanceId_ != 0) {
+            Detail::DeadHandleDereferenced(TypeNameOf<std::remove_cv_t<T>>(), name_, instanceId_);
+        }
+#endif
+        return object;
     }
 
     uint32_t slotIndex_ = 0;
     uint64_t instanceId_ = 0;
+#if ENGINE_CHECKED_HANDLES
+    std::string name_;  // as it was when the handle was made, for the message above
+#endif
 };
 
 }  // namespace Engine

@@ -27,8 +27,26 @@ TEST(HandleTest, ReadsNoneOnceTheObjectIsDestroyed) {
     runtime.Step();
     EXPECT_FALSE(objectHandle);
     EXPECT_EQ(behaviourHandle.Get(), nullptr);
-    EXPECT_EQ(baseHandle.operator->(), nullptr);
+    EXPECT_EQ(baseHandle.Get(), nullptr);
     EXPECT_TRUE(objectHandle == nullptr);
+}
+
+// `->` and `*` are for live objects: on a handle whose object died, checked (debug and sanitizer) builds stop
+// with the object's name, release builds read null. A handle that never held an object reads null in both.
+TEST(HandleDeathTest, DereferencingAHandleWhoseObjectDiedStopsWithItsNameInCheckedBuilds) {
+    Runtime runtime;
+    GameObject* object = GameObject::Create("Crate");
+    Handle<RecordingBehaviour> dead(object->AddComponent<RecordingBehaviour>(nullptr, "a"));
+    Handle<GameObject> empty;
+    DestroyImmediate(object);
+    EXPECT_EQ(empty.operator->(), nullptr);
+    EXPECT_EQ(dead.Get(), nullptr);
+#if ENGINE_CHECKED_HANDLES
+    EXPECT_DEATH(dead->Name(), "Handle<RecordingBehaviour> dereferenced after its object \"Crate\"");
+    EXPECT_DEATH((*dead).Name(), "Handle<RecordingBehaviour> dereferenced after its object \"Crate\"");
+#else
+    EXPECT_EQ(dead.operator->(), nullptr);
+#endif
 }
 
 TEST(HandleTest, AReusedSlotDoesNotRevive) {
