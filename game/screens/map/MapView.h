@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/screens/map/PinTrail.h"
+#include "game/screens/map/PinTrailMapCodec.h"
 
 namespace Views {
 
@@ -44,8 +45,7 @@ public:
     // True while the map is shown, and kept while the shop opened from the map is in front of it.
     bool mapState = false;
 
-    // The layout's references; the pins of trailPoints (keyed by number) are set by the code that builds
-    // the map.
+    // The layout's references, the pins of trailPoints keyed by their numbers among them.
     static void DescribeFields(Engine::FieldTableBuilder<MapView>& t) {
         t.Field("shopButton", &MapView::shopButton);
         t.Field("continueButton", &MapView::continueButton);
@@ -53,6 +53,7 @@ public:
         t.Field("missionButton", &MapView::missionButton);
         t.Field("mapOpenSettingsButton", &MapView::mapOpenSettingsButton);
         t.Field("mapScrollRect", &MapView::mapScrollRect);
+        t.Field("trailPoints", &MapView::trailPoints);
         t.Field("loopBackPinTrail", &MapView::loopBackPinTrail);
         t.Field("missionNotificationObje", &MapView::missionNotificationObje);
     }

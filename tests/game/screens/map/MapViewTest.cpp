@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/PlayerData.h"
@@ -148,6 +153,56 @@ TEST_F(MapViewTest, AMapWithoutPinsIsLoggedAndShowsNothing) {
     map_->trailPoints.clear();
     Show(3);
     EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error, "MapView: no level pins; the map shows nothing"));
+}
+
+// The map as a template declares it: the pins of the trail keyed by their numbers.
+class MapTemplateTest : public GameFlowTesting::GameFlowTestFixture {
+protected:
+    std::shared_ptr<Engine::ObjectTemplate> MapTemplate(const std::string& trail) {
+        const auto document = nlohmann::json::parse(R"({"type": "ObjectTemplate", "root": {"name": "Map",
+            "components": [{"type": "MapView", "fields": {"trailPoints": )" + trail + R"(}}],
+            "children": [{"name": "Pin0", "id": "pin0", "components": [{"type": "LevelPinView"}]},
+                         {"name": "Pin1", "id": "pin1", "components": [{"type": "LevelPinView"}]},
+                         {"name": "Dot", "id": "dot", "components": [{"type": "OnOffIndicator"}]}]}})");
+        return Engine::ObjectTemplate::FromDocument(document, "Map.json", nullptr);
+    }
+};
+
+TEST_F(MapTemplateTest, TheTrailsPinsAreReadByTheirNumbers) {
+    const auto prefab = MapTemplate(R"({"1": {"scroll": 0.5, "pinView": "pin1"},
+                                       "0": {"scroll": 0.25, "pinView": "pin0", "indicators": ["dot"]}})");
+    ASSERT_NE(prefab, nullptr);
+    Engine::GameObject* object = Engine::Instantiate(prefab);
+    ASSERT_NE(object, nullptr);
+    MapView* map = object->GetComponent<MapView>();
+    ASSERT_EQ(map->trailPoints.size(), 2u);
+    EXPECT_FLOAT_EQ(map->trailPoints[0].scroll, 0.25f);
+    EXPECT_EQ(map->trailPoints[0].pinView->gameObject().Name(), "Pin0");
+    ASSERT_EQ(map->trailPoints[0].indicators.size(), 1u);
+    EXPECT_EQ(map->trailPoints[0].indicators[0]->gameObject().Name(), "Dot");
+    EXPECT_EQ(map->trailPoints[1].pinView->gameObject().Name(), "Pin1");
+}
+
+TEST_F(MapTemplateTest, AKeyThatIsNoPinNumberOrAGapFailsTheTemplateWithTheRule) {
+    struct Case {
+        const char* trail;
+        const char* rule;
+    };
+    const Case cases[] = {
+        {R"({"0": {}, "first": {}})", "a pin's key must be its number in decimal"},
+        {R"({"0": {}, "-1": {}})", "a pin's key must be its number in decimal"},
+        {R"({"0": {}, "01": {}})", "a pin's key must be its number in decimal"},
+        {R"({"0": {}, "2": {}})", "the pins must be numbered 0 to 1 without gaps; 1 is missing"},
+        {R"({"1": {}})", "the pins must be numbered 0 to 0 without gaps; 0 is missing"},
+    };
+    for (const Case& c : cases) {
+        Log().Clear();
+        EXPECT_EQ(MapTemplate(c.trail), nullptr) << c.trail;
+        bool named = false;
+        for (const std::string& text : Log().Texts())
+            named = named || (text.find("Map.json") != std::string::npos && text.find(c.rule) != std::string::npos);
+        EXPECT_TRUE(named) << c.trail;
+    }
 }
 
 }  // namespace
