@@ -1,5 +1,7 @@
 #include "sdk/applovin/MaxSdk.h"
 
+#include <thread>
+
 #include "engine/core/Runtime.h"
 #include "engine/util/Format.h"
 #include "sdk/firebase/ReplyScheduler.h"
@@ -156,7 +158,16 @@ bool MaxSdk::CompleteInitialization() {
 void MaxSdk::AnswerInitialization() {
     configuration_ = scriptedConfiguration_;
     initialized_ = configuration_.isSuccessfullyInitialized;
-    OnSdkInitialized.Invoke(configuration_);
+    Raise([this] { OnSdkInitialized.Invoke(configuration_); });
+}
+
+void MaxSdk::Raise(const std::function<void()>& invoke) const {
+    if (callbackThread_ == CallbackThread::Main) {
+        invoke();
+        return;
+    }
+    std::thread worker(invoke);
+    worker.join();
 }
 
 // --- readiness ---
@@ -303,42 +314,49 @@ AdInfo MaxSdk::MakeAdInfo(AdKind kind, const std::string& adUnitIdentifier) cons
 
 void MaxSdk::DeliverLoaded(AdKind kind, const std::string& adUnitIdentifier) {
     SetReady(adUnitIdentifier, true);
-    Callbacks(kind).OnAdLoaded.Invoke(adUnitIdentifier, MakeAdInfo(kind, adUnitIdentifier));
+    const AdInfo info = MakeAdInfo(kind, adUnitIdentifier);
+    Raise([&] { Callbacks(kind).OnAdLoaded.Invoke(adUnitIdentifier, info); });
 }
 
 void MaxSdk::DeliverLoadFailed(AdKind kind, const std::string& adUnitIdentifier, int errorCode) {
     SetReady(adUnitIdentifier, false);
-    Callbacks(kind).OnAdLoadFailed.Invoke(adUnitIdentifier, ErrorInfo{errorCode, "No fill"});
+    const ErrorInfo error{errorCode, "No fill"};
+    Raise([&] { Callbacks(kind).OnAdLoadFailed.Invoke(adUnitIdentifier, error); });
 }
 
 void MaxSdk::DeliverDisplayed(AdKind kind, const std::string& adUnitIdentifier) {
     if (kind != AdKind::Banner)
         SetReady(adUnitIdentifier, false);  // a full-screen ad is used up once it is on screen
-    Callbacks(kind).OnAdDisplayed.Invoke(adUnitIdentifier, MakeAdInfo(kind, adUnitIdentifier));
+    const AdInfo info = MakeAdInfo(kind, adUnitIdentifier);
+    Raise([&] { Callbacks(kind).OnAdDisplayed.Invoke(adUnitIdentifier, info); });
 }
 
 void MaxSdk::DeliverDisplayFailed(AdKind kind, const std::string& adUnitIdentifier, int errorCode) {
     SetReady(adUnitIdentifier, false);
-    Callbacks(kind).OnAdDisplayFailed.Invoke(adUnitIdentifier, ErrorInfo{errorCode, "Display failed"},
-                                             MakeAdInfo(kind, adUnitIdentifier));
+    const ErrorInfo error{errorCode, "Display failed"};
+    const AdInfo info = MakeAdInfo(kind, adUnitIdentifier);
+    Raise([&] { Callbacks(kind).OnAdDisplayFailed.Invoke(adUnitIdentifier, error, info); });
 }
 
 void MaxSdk::DeliverClicked(AdKind kind, const std::string& adUnitIdentifier) {
-    Callbacks(kind).OnAdClicked.Invoke(adUnitIdentifier, MakeAdInfo(kind, adUnitIdentifier));
+    const AdInfo info = MakeAdInfo(kind, adUnitIdentifier);
+    Raise([&] { Callbacks(kind).OnAdClicked.Invoke(adUnitIdentifier, info); });
 }
 
 void MaxSdk::DeliverHidden(AdKind kind, const std::string& adUnitIdentifier) {
-    Callbacks(kind).OnAdHidden.Invoke(adUnitIdentifier, MakeAdInfo(kind, adUnitIdentifier));
+    const AdInfo info = MakeAdInfo(kind, adUnitIdentifier);
+    Raise([&] { Callbacks(kind).OnAdHidden.Invoke(adUnitIdentifier, info); });
 }
 
 void MaxSdk::DeliverRevenuePaid(AdKind kind, const std::string& adUnitIdentifier, double revenue) {
     AdInfo info = MakeAdInfo(kind, adUnitIdentifier);
     info.revenue = revenue;
-    Callbacks(kind).OnAdRevenuePaid.Invoke(adUnitIdentifier, info);
+    Raise([&] { Callbacks(kind).OnAdRevenuePaid.Invoke(adUnitIdentifier, info); });
 }
 
 void MaxSdk::DeliverReward(const std::string& adUnitIdentifier, Reward reward) {
-    Rewarded.OnAdReceivedReward.Invoke(adUnitIdentifier, reward, MakeAdInfo(AdKind::Rewarded, adUnitIdentifier));
+    const AdInfo info = MakeAdInfo(AdKind::Rewarded, adUnitIdentifier);
+    Raise([&] { Rewarded.OnAdReceivedReward.Invoke(adUnitIdentifier, reward, info); });
 }
 
 }  // namespace Sdk::AppLovin

@@ -112,15 +112,18 @@ struct AdCallbacks {
 // kind, when scripted) and hidden, and the unit is no longer ready; a show of a unit that is not ready fails
 // to display. Showing a loaded banner pays one impression. With auto answers off nothing answers by itself:
 // tests deliver callbacks through the Deliver... helpers (which keep the readiness in step) or the lists.
-// Every callback is delivered on the main thread.
+// Callbacks run on the delivering thread, which is the main thread, unless SetCallbackThread(Worker) is set:
+// then each one runs on a worker thread of its own, as the phone's SDK may deliver them, and the delivering
+// call waits for it to end, so the order of the callbacks stays that of the deliveries.
 //
-// One per runtime (Instance()). Main thread only.
+// One per runtime (Instance()). Its calls are made on the main thread.
 class MaxSdk {
 public:
     static constexpr const char* kVersion = "12.4.1";
     static constexpr std::string_view kJournalSource = "AppLovinMax";
 
     enum class AdKind { Banner = 0, Interstitial = 1, Rewarded = 2, AppOpen = 3 };
+    enum class CallbackThread { Main, Worker };
 
     struct AdScript {
         bool fill = true;
@@ -205,6 +208,7 @@ public:
     // Answers a held start now with the scripted configuration; false when none is held.
     bool CompleteInitialization();
     void SetAutoAnswer(bool autoAnswer) { autoAnswer_ = autoAnswer; }
+    void SetCallbackThread(CallbackThread thread) { callbackThread_ = thread; }
     AdScript& Script(AdKind kind) { return scripts_[static_cast<int>(kind)]; }
     void SetReady(const std::string& adUnitIdentifier, bool ready);
     bool IsReady(const std::string& adUnitIdentifier) const;
@@ -226,6 +230,8 @@ private:
     void AnswerLoad(AdKind kind, const std::string& adUnitIdentifier);
     void Show(AdKind kind, const std::string& adUnitIdentifier);
     void AnswerInitialization();
+    // Runs one callback list's invocation on the thread the callbacks are set to run on.
+    void Raise(const std::function<void()>& invoke) const;
 
     Engine::Runtime& runtime_;
     SdkConfiguration scriptedConfiguration_;
@@ -235,6 +241,7 @@ private:
     bool initHeld_ = false;
     bool initialized_ = false;
     bool autoAnswer_ = true;
+    CallbackThread callbackThread_ = CallbackThread::Main;
     AdScript scripts_[4];
     std::map<std::string, bool> ready_;
     std::map<std::string, std::string> bannerPlacements_;

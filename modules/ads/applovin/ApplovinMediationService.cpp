@@ -1,5 +1,6 @@
 #include "modules/ads/applovin/ApplovinMediationService.h"
 
+#include <thread>
 #include <utility>
 
 #include "framework/modules/QZUtility.h"
@@ -257,6 +258,7 @@ std::shared_ptr<AdData> ApplovinMediationService::CurrentData(AdKind kind) {
 // --- start-up ---
 
 void ApplovinMediationService::Initialize(Pellmark::SetResult setResult) {
+    mainThread_ = std::this_thread::get_id();  // the facade starts its service on the main thread
     initEvent_ = std::move(setResult);
     const ApplovinMediationServiceConfig& config = Settings();
     if (config._maxSdkKey.empty()) {
@@ -265,8 +267,9 @@ void ApplovinMediationService::Initialize(Pellmark::SetResult setResult) {
         return;
     }
     Pellmark::MainThreadDispatcher::Instance();  // the revenue lines drain on its component: make it here
-    Max().OnSdkInitialized.Add(
-        [this](const Sdk::AppLovin::SdkConfiguration& configuration) { OnSdkInitializedEvent(configuration); });
+    Max().OnSdkInitialized.Add([this](const Sdk::AppLovin::SdkConfiguration& configuration) {
+        OnMainThread([this, configuration] { OnSdkInitializedEvent(configuration); });
+    });
     Max().SetVerboseLogging(config.VerboseLogging);
     Max().SetSdkKey(config._maxSdkKey);
 
@@ -286,6 +289,14 @@ void ApplovinMediationService::Initialize(Pellmark::SetResult setResult) {
             "DataUsageConsentManager initialization");
     }
     consent.WhenReady([this](Pellmark::InitializationResult) { OnConsentReady(); });
+}
+
+void ApplovinMediationService::OnMainThread(std::function<void()> work) {
+    if (std::this_thread::get_id() == mainThread_) {
+        work();
+        return;
+    }
+    Pellmark::MainThreadDispatcher::Enqueue(std::move(work));
 }
 
 void ApplovinMediationService::OnConsentReady() {
@@ -319,59 +330,65 @@ void ApplovinMediationService::OnSdkInitializedEvent(const Sdk::AppLovin::SdkCon
 void ApplovinMediationService::SubscribeAdCallbacks() {
     MaxSdk& max = Max();
     using Sdk::AppLovin::Reward;
-    auto nameOnly = [this](const char* name) {
-        return [this, name](const std::string& adUnitId, const AdInfo&) { Logger().Debug(std::string(name) + ": " + adUnitId); };
+    // Each handler's work runs through OnMainThread, with copies of the callback's arguments.
+    auto onMain = [this](auto handle) {
+        return [this, handle](const auto&... args) { OnMainThread([handle, args...] { handle(args...); }); };
+    };
+    auto nameOnly = [this, onMain](const char* name) {
+        return onMain([this, name](const std::string& adUnitId, const AdInfo&) {
+            Logger().Debug(std::string(name) + ": " + adUnitId);
+        });
     };
 
-    max.Banner.OnAdLoaded.Add([this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::Banner, unit, info); });
+    max.Banner.OnAdLoaded.Add(onMain([this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::Banner, unit, info); }));
     max.Banner.OnAdLoadFailed.Add(
-        [this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::Banner, unit, error); });
-    max.Banner.OnAdClicked.Add([this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::Banner, unit); });
+        onMain([this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::Banner, unit, error); }));
+    max.Banner.OnAdClicked.Add(onMain([this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::Banner, unit); }));
     max.Banner.OnAdRevenuePaid.Add(
-        [this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::Banner, unit, info); });
+        onMain([this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::Banner, unit, info); }));
     max.Banner.OnAdExpanded.Add(nameOnly("OnBannerAdExpanded"));
     max.Banner.OnAdCollapsed.Add(nameOnly("OnBannerAdCollapsed"));
 
     max.Interstitial.OnAdLoaded.Add(
-        [this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::Interstitial, unit, info); });
+        onMain([this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::Interstitial, unit, info); }));
     max.Interstitial.OnAdLoadFailed.Add(
-        [this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::Interstitial, unit, error); });
+        onMain([this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::Interstitial, unit, error); }));
     max.Interstitial.OnAdDisplayed.Add(
-        [this](const std::string& unit, const AdInfo&) { OnDisplayed(AdKind::Interstitial, unit); });
+        onMain([this](const std::string& unit, const AdInfo&) { OnDisplayed(AdKind::Interstitial, unit); }));
     max.Interstitial.OnAdClicked.Add(
-        [this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::Interstitial, unit); });
-    max.Interstitial.OnAdHidden.Add([this](const std::string& unit, const AdInfo&) { OnHidden(AdKind::Interstitial, unit); });
-    max.Interstitial.OnAdDisplayFailed.Add([this](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
+        onMain([this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::Interstitial, unit); }));
+    max.Interstitial.OnAdHidden.Add(onMain([this](const std::string& unit, const AdInfo&) { OnHidden(AdKind::Interstitial, unit); }));
+    max.Interstitial.OnAdDisplayFailed.Add(onMain([this](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
         OnDisplayFailed(AdKind::Interstitial, unit, error);
-    });
+    }));
     max.Interstitial.OnAdRevenuePaid.Add(
-        [this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::Interstitial, unit, info); });
+        onMain([this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::Interstitial, unit, info); }));
 
-    max.Rewarded.OnAdLoaded.Add([this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::Rewarded, unit, info); });
+    max.Rewarded.OnAdLoaded.Add(onMain([this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::Rewarded, unit, info); }));
     max.Rewarded.OnAdLoadFailed.Add(
-        [this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::Rewarded, unit, error); });
-    max.Rewarded.OnAdDisplayed.Add([this](const std::string& unit, const AdInfo&) { OnDisplayed(AdKind::Rewarded, unit); });
-    max.Rewarded.OnAdClicked.Add([this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::Rewarded, unit); });
+        onMain([this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::Rewarded, unit, error); }));
+    max.Rewarded.OnAdDisplayed.Add(onMain([this](const std::string& unit, const AdInfo&) { OnDisplayed(AdKind::Rewarded, unit); }));
+    max.Rewarded.OnAdClicked.Add(onMain([this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::Rewarded, unit); }));
     max.Rewarded.OnAdRevenuePaid.Add(
-        [this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::Rewarded, unit, info); });
-    max.Rewarded.OnAdHidden.Add([this](const std::string& unit, const AdInfo&) { OnHidden(AdKind::Rewarded, unit); });
-    max.Rewarded.OnAdDisplayFailed.Add([this](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
+        onMain([this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::Rewarded, unit, info); }));
+    max.Rewarded.OnAdHidden.Add(onMain([this](const std::string& unit, const AdInfo&) { OnHidden(AdKind::Rewarded, unit); }));
+    max.Rewarded.OnAdDisplayFailed.Add(onMain([this](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
         OnDisplayFailed(AdKind::Rewarded, unit, error);
-    });
+    }));
     max.Rewarded.OnAdReceivedReward.Add(
-        [this](const std::string& unit, const Reward& reward, const AdInfo&) { OnRewardReceived(unit, reward); });
+        onMain([this](const std::string& unit, const Reward& reward, const AdInfo&) { OnRewardReceived(unit, reward); }));
 
-    max.AppOpen.OnAdLoaded.Add([this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::AppOpen, unit, info); });
+    max.AppOpen.OnAdLoaded.Add(onMain([this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::AppOpen, unit, info); }));
     max.AppOpen.OnAdLoadFailed.Add(
-        [this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::AppOpen, unit, error); });
-    max.AppOpen.OnAdDisplayed.Add([this](const std::string& unit, const AdInfo&) { OnDisplayed(AdKind::AppOpen, unit); });
-    max.AppOpen.OnAdClicked.Add([this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::AppOpen, unit); });
+        onMain([this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::AppOpen, unit, error); }));
+    max.AppOpen.OnAdDisplayed.Add(onMain([this](const std::string& unit, const AdInfo&) { OnDisplayed(AdKind::AppOpen, unit); }));
+    max.AppOpen.OnAdClicked.Add(onMain([this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::AppOpen, unit); }));
     max.AppOpen.OnAdRevenuePaid.Add(
-        [this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::AppOpen, unit, info); });
-    max.AppOpen.OnAdHidden.Add([this](const std::string& unit, const AdInfo&) { OnHidden(AdKind::AppOpen, unit); });
-    max.AppOpen.OnAdDisplayFailed.Add([this](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
+        onMain([this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::AppOpen, unit, info); }));
+    max.AppOpen.OnAdHidden.Add(onMain([this](const std::string& unit, const AdInfo&) { OnHidden(AdKind::AppOpen, unit); }));
+    max.AppOpen.OnAdDisplayFailed.Add(onMain([this](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
         OnDisplayFailed(AdKind::AppOpen, unit, error);
-    });
+    }));
 }
 
 // --- loads and shows ---

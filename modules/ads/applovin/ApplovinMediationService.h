@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "framework/core/InitializationResult.h"
 #include "framework/core/SetResult.h"
@@ -19,9 +21,12 @@ namespace CorvaneGames::DravikModule::Services::Applovin {
 // per facade call and turns every SDK callback into the interface's flags, records and events. Reload
 // policy, caps, the no-ads switch and revenue reporting are the facade's.
 //
-// The SDK delivers its callbacks on the main thread, and each handler does all its work (flags, records,
-// events and the facade's handlers behind them) inside the callback; only the revenue callback's log line
-// is queued to the main-thread dispatcher and written in the next frame.
+// A callback delivered on the main thread does all its work (flags, records, events and the facade's
+// handlers behind them) inside the callback; only the revenue callback's log line is queued to the
+// main-thread dispatcher and written in the next frame. A callback the SDK delivers on another thread hands
+// all its work to the main-thread dispatcher instead, so it runs on the main thread in the next frame, in
+// the order the callbacks came: the facade's handlers start delayed reloads and change its state without
+// locks.
 //
 // The configuration asset must be present: without it the adapter reports the missing asset once and runs
 // on the class defaults, whose empty SDK key fails the start-up and whose empty unit ids refuse every load.
@@ -100,6 +105,8 @@ private:
     std::shared_ptr<AdData> CurrentData(AdKind kind);
     std::shared_ptr<AdData> NewData(AdKind kind) const;
 
+    // Runs the work now on the main thread, else queues it to the main-thread dispatcher.
+    void OnMainThread(std::function<void()> work);
     void OnConsentReady();
     void SubscribeAdCallbacks();
     void LoadFullScreen(AdKind kind);
@@ -115,6 +122,7 @@ private:
     void RaiseErrorData(AdKind kind, AdOpError opType, const ErrorInfo& error);
 
     Pellmark::SetResult initEvent_;
+    std::thread::id mainThread_;
     mutable std::shared_ptr<ApplovinMediationServiceConfig> serviceConfig_;
     mutable bool configLoaded_ = false;
     bool rewardedVideoWatched_ = false;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "modules/admost/AdmostTestFixture.h"
@@ -110,11 +111,15 @@ protected:
         });
     }
     void Note(Pellmark::Event<>& event, std::string name) {
-        event.Subscribe([this, name] { seen.push_back(name); });
+        event.Subscribe([this, name] {
+            seen.push_back(name);
+            threads.push_back(std::this_thread::get_id());
+        });
     }
 
     std::vector<Result> heard;
     std::vector<std::string> seen;
+    std::vector<std::thread::id> threads;  // of the plain events in `seen`
     std::shared_ptr<AdData> lastData;
     std::shared_ptr<AdErrorData> lastError;
     bool revenueLineWasOut = false;
@@ -405,6 +410,35 @@ TEST_F(ApplovinMediationServiceTest, RevenueIsRaisedInsideTheCallbackAndItsLineC
     EXPECT_FALSE(Logged(kPrefix, "OnInterstitialRevenuePaid: inter-unit"));
     StepFrames(1);
     EXPECT_TRUE(Logged(kPrefix, "OnInterstitialRevenuePaid: inter-unit"));
+}
+
+TEST_F(ApplovinMediationServiceTest, CallbacksFromAWorkerThreadReachTheEventsOnTheMainThreadInTheNextFrame) {
+    Start(false);
+    Max().SetCallbackThread(MaxSdk::CallbackThread::Worker);
+    StartConsent();
+    StepFrames(1);  // the SDK answers its start at the end of the frame, from a worker thread
+    EXPECT_TRUE(heard.empty());
+    StepFrames(1);
+    EXPECT_EQ(heard, (std::vector<Result>{Result::Initialized}));
+
+    ApplovinMediationService& service = ApplovinMediationService::Instance();
+    service.LoadInterstitial();
+    seen.clear();
+    threads.clear();
+    Max().DeliverLoaded(AdKind::Interstitial, "inter-unit");
+    Max().DeliverClicked(AdKind::Interstitial, "inter-unit");
+    Max().DeliverLoadFailed(AdKind::Interstitial, "inter-unit", 204);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(service.IsInterstitialLoading());
+    EXPECT_FALSE(Logged(kPrefix, "OnInterstitialLoaded: inter-unit"));
+
+    StepFrames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"InterstitialLoaded", "InterstitialLoadedStatusChanged",
+                                              "AdDataInitialized", "InterstitialClicked", "InterstitialFailedToLoad",
+                                              "AdErrorDataInitialized"}));
+    EXPECT_EQ(threads, std::vector<std::thread::id>(4, std::this_thread::get_id()));
+    EXPECT_FALSE(service.IsInterstitialLoading());
+    EXPECT_EQ(lastError->Reason, "204");
 }
 
 TEST_F(ApplovinMediationServiceTest, EveryFurtherBannerLoadWritesIntoTheSameRecord) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -62,6 +63,26 @@ TEST_F(ApplovinWithDravikTest, TheFacadeStartsTheAdapterLoadsShowsAndReportsReve
     const std::vector<std::string> names = firebase.Names();
     EXPECT_NE(std::find(names.begin(), names.end(), "rewarded_loaded"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "SendAdImpression"), names.end());
+}
+
+TEST_F(ApplovinWithDravikTest, AnSdkCallingBackFromAWorkerThreadReachesTheFacadeOnTheMainThread) {
+    LaunchWithApplovin();
+    MaxSdk::Instance().SetCallbackThread(MaxSdk::CallbackThread::Worker);
+    MaxSdk::Instance().Script(MaxSdk::AdKind::Interstitial).fill = false;
+    std::vector<std::thread::id> failures;
+    Dravik::InterstitialFailedToLoad().Subscribe([&failures] { failures.push_back(std::this_thread::get_id()); });
+    StartAll();
+    StepFrames(4);  // the start answer and the first loads' answers, each handed to the next frame
+    EXPECT_EQ(Heard(), (std::vector<Result>{Result::Initialized}));
+    EXPECT_TRUE(Dravik::IsRewardedVideoLoaded());
+    ASSERT_FALSE(failures.empty());
+    EXPECT_EQ(failures, std::vector<std::thread::id>(failures.size(), std::this_thread::get_id()));
+    const std::vector<std::string> lines = Lines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) {
+                               return line.find("times left for trying to load interstitial.") != std::string::npos;
+                           }),
+              lines.end());
 }
 
 TEST_F(ApplovinWithDravikTest, AServiceRegisteredFirstKeepsTheFacade) {
