@@ -30,7 +30,55 @@ bool ParseLogLevel(std::string_view text, Engine::LogLevel& out) {
     return false;
 }
 
+bool ParseFixed(std::string_view text, size_t at, size_t width, int& out) {
+    if (at + width > text.size()) {
+        return false;
+    }
+    out = 0;
+    for (size_t i = at; i < at + width; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
 }  // namespace
+
+bool ParseIsoDate(std::string_view text, std::chrono::system_clock::time_point& out) {
+    if (!text.empty() && text.back() == 'Z') {
+        text.remove_suffix(1);
+    }
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    if (text.size() != 10 && text.size() != 16 && text.size() != 19) {
+        return false;
+    }
+    if (!ParseFixed(text, 0, 4, year) || text[4] != '-' || !ParseFixed(text, 5, 2, month) || text[7] != '-' ||
+        !ParseFixed(text, 8, 2, day)) {
+        return false;
+    }
+    if (text.size() >= 16 && (text[10] != 'T' || !ParseFixed(text, 11, 2, hour) || text[13] != ':' ||
+                              !ParseFixed(text, 14, 2, minute))) {
+        return false;
+    }
+    if (text.size() == 19 && (text[16] != ':' || !ParseFixed(text, 17, 2, second))) {
+        return false;
+    }
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok() || year < 1970 || hour > 23 || minute > 59 || second > 59) {
+        return false;
+    }
+    out = std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+          std::chrono::seconds(second);
+    return true;
+}
 
 std::string UsageText() {
     return "usage: quiver [options]\n"
@@ -45,7 +93,11 @@ std::string UsageText() {
            "  --log-level LEVEL    info, warning, error or none (default: info)\n"
            "  --debug-page NAME    print that page of the debug options panel when the session ends (repeatable)\n"
            "  --journal FILE       write every call the outside-service stand-ins receive to FILE (JSON lines)\n"
-           "  --no-bot             no session player (by default a bot starts the modules and shows every ad kind)\n"
+           "  --no-bot             no session player (by default a seeded player plays the game through its screens)\n"
+           "  --levels N           stop after N finished levels (1 or more)\n"
+           "  --skill P            chance from 0 to 1 that the player aims a shot well (default: 0.8)\n"
+           "  --start-date DATE    start the virtual clock at DATE (ISO 8601, UTC, e.g. 2026-03-01T08:00:00Z;\n"
+           "                       default: the real date and time now)\n"
            "  --help               show this text\n"
            "Without --frames or --seconds the session runs until the game quits (or SIGINT/SIGTERM).\n";
 }
@@ -86,7 +138,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, st
         }
         const bool known = name == "--assets" || name == "--data-dir" || name == "--frames" || name == "--seconds" ||
                            name == "--seed" || name == "--log-level" || name == "--debug-page" ||
-                           name == "--journal";
+                           name == "--journal" || name == "--levels" ||
+                           name == "--skill" || name == "--start-date";
         if (!known) {
             parsed.error = "unknown option \"" + std::string(name) + "\"";
             break;
@@ -121,6 +174,28 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, st
                 parsed.error = "--seconds needs a number of seconds (0 or more), got \"" + std::string(value) + "\"";
             } else {
                 options.seconds = seconds;
+            }
+        } else if (name == "--levels") {
+            int64_t levels = 0;
+            if (!ParseInt64(value, levels) || levels < 1) {
+                parsed.error = "--levels needs a whole number of levels (1 or more), got \"" + std::string(value) + "\"";
+            } else {
+                options.levels = levels;
+            }
+        } else if (name == "--skill") {
+            double skill = 0.0;
+            if (!ParseSeconds(value, skill) || skill < 0.0 || skill > 1.0) {
+                parsed.error = "--skill needs a number from 0 to 1, got \"" + std::string(value) + "\"";
+            } else {
+                options.skill = skill;
+            }
+        } else if (name == "--start-date") {
+            std::chrono::system_clock::time_point date;
+            if (!ParseIsoDate(value, date)) {
+                parsed.error = "--start-date needs an ISO 8601 date in UTC (2026-03-01 or 2026-03-01T08:00:00Z), got \"" +
+                               std::string(value) + "\"";
+            } else {
+                options.startDate = date;
             }
         } else if (name == "--journal") {
             if (value.empty()) {

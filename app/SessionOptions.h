@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ struct SessionOptions {
     bool help = false;                 // --help
     std::string journalPath;           // --journal FILE: the outside-service stand-ins' calls as JSON lines
     bool bot = true;                   // --no-bot turns the session's player off
+    std::optional<int64_t> levels;     // --levels N: stop after N finished levels
+    double skill = 0.8;                // --skill P (0 to 1): the chance that a shot is aimed well
+    // --start-date (ISO 8601, UTC): where the virtual clock's calendar starts (default: the real time now)
+    std::optional<std::chrono::system_clock::time_point> startDate;
     std::vector<std::string> debugPages;  // --debug-page NAME (repeatable): printed when the session ends
 };
 
@@ -35,5 +40,8 @@ struct ParsedCommandLine {
 // Flags take their value as the next argument or after '=' ("--frames 600", "--frames=600").
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, std::string defaultAssetsPath);
 std::string UsageText();
+
+// "2026-03-01", "2026-03-01T08:30", "2026-03-01T08:30:15" or the same with a trailing "Z"; always UTC.
+bool ParseIsoDate(std::string_view text, std::chrono::system_clock::time_point& out);
 
 }  // namespace App

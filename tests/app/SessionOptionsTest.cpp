@@ -45,6 +45,13 @@ TEST(SessionOptions, ReadsEveryFlagInBothForms) {
     EXPECT_EQ(timed.options.logLevel, Engine::LogLevel::None);
     EXPECT_TRUE(timed.options.help);
 
+    const App::ParsedCommandLine play = Parse({"--levels", "30", "--skill=0.25", "--start-date", "2026-03-01T08:30:15Z"});
+    ASSERT_TRUE(play.Ok()) << play.error;
+    EXPECT_EQ(*play.options.levels, 30);
+    EXPECT_DOUBLE_EQ(play.options.skill, 0.25);
+    EXPECT_EQ(play.options.startDate->time_since_epoch(), std::chrono::seconds(1772353815));
+    EXPECT_DOUBLE_EQ(Parse({}).options.skill, 0.8);
+
     const App::ParsedCommandLine pages = Parse({"--debug-page", "Quellin", "--debug-page=Dravik"});
     ASSERT_TRUE(pages.Ok()) << pages.error;
     EXPECT_EQ(pages.options.debugPages, (std::vector<std::string>{"Quellin", "Dravik"}));
@@ -70,6 +77,14 @@ TEST(SessionOptions, RefusesBadCommandLines) {
         {{"--assets="}, "--assets needs a folder"},
         {{"--debug-page="}, "--debug-page needs a page name"},
         {{"--journal", ""}, "--journal needs a file"},
+        {{"--levels", "0"}, "--levels needs a whole number of levels (1 or more), got \"0\""},
+        {{"--levels=2.5"}, "--levels needs a whole number of levels (1 or more), got \"2.5\""},
+        {{"--skill", "1.5"}, "--skill needs a number from 0 to 1, got \"1.5\""},
+        {{"--skill=nan"}, "--skill needs a number from 0 to 1, got \"nan\""},
+        {{"--start-date", "2026-02-30"},
+         "--start-date needs an ISO 8601 date in UTC (2026-03-01 or 2026-03-01T08:00:00Z), got \"2026-02-30\""},
+        {{"--start-date", "2026-03-01T25:00Z"},
+         "--start-date needs an ISO 8601 date in UTC (2026-03-01 or 2026-03-01T08:00:00Z), got \"2026-03-01T25:00Z\""},
     };
     for (const Case& c : cases) {
         const App::ParsedCommandLine parsed = Parse(c.args);

@@ -73,34 +73,18 @@ TEST_F(SessionTest, RunsTheShippedStartSceneForAFewFrames) {
     options.assetsPath = App::DefaultAssetsPath();
     options.dataDir = Data();
     options.frames = 120;
+    options.logLevel = Engine::LogLevel::None;
     App::Session session(options);
     ASSERT_TRUE(session.Start());
-    EXPECT_EQ(session.StartScene(), "Boot");
+    EXPECT_EQ(session.StartScene(), "Loading");
     session.Run();
     const App::SessionSummary summary = session.Summary();
     EXPECT_EQ(summary.frames, 120);
     EXPECT_NEAR(summary.seconds, 1.0, 1e-9);
-    EXPECT_EQ(summary.scene, "Boot");
+    EXPECT_EQ(summary.scene, "Loading");
     EXPECT_GE(summary.objectsAlive, 1);
     EXPECT_EQ(summary.endedBy, "frames");
     EXPECT_TRUE(Engine::Application::IsQuitting()) << "the game hears that it quits";
-}
-
-// The default session on the shipped assets: the bot starts the modules and goes through every ad kind on the
-// simulated network.
-TEST_F(SessionTest, TheBotLoadsAndShowsEveryAdKindThroughTheSimulatedNetwork) {
-    App::SessionOptions options;
-    options.assetsPath = App::DefaultAssetsPath();
-    options.dataDir = Data();
-    options.seconds = 20.0;
-    options.logLevel = Engine::LogLevel::None;
-    App::Session session(options);
-    ASSERT_TRUE(session.Start());
-    session.Run();
-    const App::SessionSummary summary = session.Summary();
-    EXPECT_EQ(summary.bot,
-              "ads: Initialized; banner shown 3, interstitials 1, rewarded videos 1 watched / 0 aborted, app-open 1");
-    EXPECT_NE(summary.ToText().find("\nquiver: ads: Initialized; "), std::string::npos);
 }
 
 TEST_F(SessionTest, TheJournalFileListsTheStandInsCalls) {
@@ -123,7 +107,7 @@ TEST_F(SessionTest, TheJournalFileListsTheStandInsCalls) {
         const size_t begin = at + 10;
         sources.insert(line.substr(begin, line.find('"', begin) - begin));
     }
-    EXPECT_TRUE(sources.count("OnlineServices")) << "the bot starts the engine's online services";
+    EXPECT_TRUE(sources.count("OnlineServices")) << "the loading scene starts the engine's online services";
     EXPECT_TRUE(sources.count("Firebase")) << "the Firebase bridge starts after the first scene";
 }
 
@@ -144,8 +128,10 @@ TEST_F(SessionTest, StartSceneComesFromTheProjectSettings) {
     const int alive = 2 + PersistentObjects(session.Runtime());
     EXPECT_EQ(summary.objectsAlive, alive);
     EXPECT_EQ(summary.endedBy, "seconds");
-    EXPECT_EQ(summary.ToText(), "quiver: 60 frames, 0.500 s virtual, " + std::to_string(alive) +
-                                    " objects alive, scene \"Menu\" (ended by seconds)");
+    const std::string text = summary.ToText();
+    EXPECT_EQ(text.substr(0, text.find('\n')), "quiver: 60 frames, 0.500 s virtual, " + std::to_string(alive) +
+                                                   " objects alive, scene \"Menu\" (ended by seconds)");
+    EXPECT_EQ(text.substr(text.find('\n') + 1, 8), "quiver: ") << "then the wall-time line";
 }
 
 // Quits the game after a number of frames, as a game's own code would.
@@ -160,7 +146,7 @@ protected:
 };
 
 TEST_F(SessionTest, EndsOnAQuitRequestAndAppliesOfflineAndSeed) {
-    Write("Scenes/Boot.json", R"({"type": "Scene", "roots": []})");
+    Write("Scenes/Loading.json", R"({"type": "Scene", "roots": []})");
     App::SessionOptions options;
     options.assetsPath = Assets();
     options.dataDir = Data();
@@ -175,7 +161,7 @@ TEST_F(SessionTest, EndsOnAQuitRequestAndAppliesOfflineAndSeed) {
 }
 
 TEST_F(SessionTest, StopRequestEndsTheRun) {
-    Write("Scenes/Boot.json", R"({"type": "Scene", "roots": []})");
+    Write("Scenes/Loading.json", R"({"type": "Scene", "roots": []})");
     App::SessionOptions options;
     options.assetsPath = Assets();
     options.dataDir = Data();
@@ -188,14 +174,14 @@ TEST_F(SessionTest, StopRequestEndsTheRun) {
 }
 
 TEST_F(SessionTest, CommandLineExitCodes) {
-    Write("Scenes/Boot.json", R"({"type": "Scene", "roots": [{"name": "Only"}]})");
+    Write("Scenes/Loading.json", R"({"type": "Scene", "roots": [{"name": "Only"}]})");
     std::string out;
     std::string err;
     const std::string dataFlag = "--data-dir=" + Data();
 
     EXPECT_EQ(RunCommand({"--frames", "3", dataFlag, "--log-level", "none"}, out, err), 0);
     EXPECT_EQ(out.rfind("quiver: 3 frames, 0.025 s virtual, ", 0), 0u) << out;
-    EXPECT_NE(out.find(" objects alive, scene \"Boot\" (ended by frames)\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" objects alive, scene \"Loading\" (ended by frames)\n"), std::string::npos) << out;
     EXPECT_TRUE(err.empty());
 
     EXPECT_EQ(RunCommand({"--frames", "1", dataFlag, "--log-level", "none", "--debug-page", "Nothing"}, out, err), 0);
@@ -209,10 +195,10 @@ TEST_F(SessionTest, CommandLineExitCodes) {
     EXPECT_EQ(RunCommand({"--help"}, out, err), 0);
     EXPECT_EQ(out.rfind("usage: quiver", 0), 0u);
 
-    fs::remove(root_ / "assets" / "Scenes" / "Boot.json");
+    fs::remove(root_ / "assets" / "Scenes" / "Loading.json");
     Engine::LogCapture capture;
     EXPECT_EQ(RunCommand({"--frames", "1", dataFlag}, out, err), 1);
-    EXPECT_EQ(err, "quiver: the start scene \"Boot\" cannot be loaded from " + Assets() + "\n");
+    EXPECT_EQ(err, "quiver: the start scene \"Loading\" cannot be loaded from " + Assets() + "\n");
 }
 
 }  // namespace

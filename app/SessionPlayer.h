@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "app/SessionOptions.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/routines/Routine.h"
+#include "engine/util/RandomGenerator.h"
+
+namespace Engine {
+class GameObject;
+class RenderCamera;
+}  // namespace Engine
+
+namespace Managers {
+struct LevelFinishedArgs;
+}
+
+namespace Velden::Core {
+template <class TView, class TModel>
+class ViewModel;
+}
+
+namespace App {
+
+// What the session's player did; printed with the summary.
+struct SessionPlayerReport {
+    int levelsPlayed = 0;
+    int levelsWon = 0;
+    std::map<std::string, int> lossesByReason;
+    int arrowsShot = 0;
+    int hits = 0;
+    int headShots = 0;
+    int kills = 0;
+    int explosions = 0;
+    int64_t coinsEarned = 0;
+    int64_t coinsSpent = 0;
+    int64_t coinBalance = 0;
+    int purchases = 0;
+    int lootBoxes = 0;
+    int dailyRewards = 0;
+    int consentAnswers = 0;
+    std::map<std::string, int> screensOpened;
+    std::map<std::string, int> adsShown;
+    std::map<std::string, int> analyticsEvents;
+
+    // Several lines, each beginning "quiver: ".
+    std::string ToText() const;
+};
+
+// The headless session's player: plays the game only as a person on a phone can. It looks at the screen a few
+// times a second (what is open, where enemies, hostages and explosives stand), taps buttons by touching the
+// screen where they are (the UI event system turns the touch into the click) and aims by holding a finger on
+// the screen and dragging it until the crosshair lies on its chosen target, then lifts it to shoot. Its
+// choices come from its own generator seeded with the session seed; with the skill P a shot is aimed well
+// with probability P, otherwise off by a seeded error. It never calls game code to cause an outcome.
+class SessionPlayer : public Engine::Behaviour {
+    ENGINE_COMPONENT(SessionPlayer)
+
+public:
+    // Time between two looks at the screen, and a finger's time on a button (real seconds).
+    static constexpr double kLookSec = 0.25;
+    static constexpr double kTapHoldSec = 0.05;
+    // How close (pixels) the crosshair must come to the aim point before the finger lifts.
+    static constexpr float kAimTolerancePx = 6.0f;
+    static constexpr double kAimGiveUpSec = 4.0;
+
+    void Configure(const SessionOptions& options);
+    const SessionPlayerReport& Report() const { return report_; }
+    // Levels that reached an outcome since the session started.
+    int FinishedLevels() const { return report_.levelsPlayed; }
+    // Called by the session at the end: fills the parts of the report read from the journal and the wallet.
+    void Finish();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct Target {
+        glm::vec3 position{0.0f};
+        int kind = 0;  // 0 head, 1 body, 2 explosive
+    };
+
+    Engine::Routine Play();
+    Engine::Routine Tap(Engine::Handle<Engine::GameObject> button);
+    Engine::Routine Shoot();
+
+    // One look at the screen: true when it started an action (a tap or a shot) that `Play` must await.
+    bool Look();
+    bool HandleConsent();
+    bool HandleScreens();
+    bool HandleMap();
+    bool HandleLevel();
+    void WatchCombat();
+    void WatchWallet();
+
+    // The open, settled screen views under the UI root, topmost last.
+    std::vector<Engine::GameObject*> OpenScreens() const;
+    Engine::GameObject* ButtonIn(Engine::GameObject& screen, const char* path) const;
+    bool Tappable(Engine::GameObject* button) const;
+    void StartTap(Engine::GameObject* button);
+
+    std::vector<Target> VisibleTargets(const Engine::RenderCamera& camera) const;
+    Engine::RenderCamera* AimCamera() const;
+    std::string LossReason() const;
+
+    void OnScreenActivated(Velden::Core::ViewModel<void, void>* viewModel);
+    void OnLevelCompleted(Managers::LevelFinishedArgs args);
+    void OnLevelLoaded();
+    void OnBannerShown();
+    void OnInterstitialShown();
+    void OnRewardedShown();
+    void OnAppOpenShown();
+    void RecordStory(const std::string& call, const std::string& key, const std::string& value);
+
+    SessionOptions options_;
+    Engine::RandomGenerator random_;
+    SessionPlayerReport report_;
+    bool subscribed_ = false;
+    bool busy_ = false;
+    std::string pendingTapScreen_;
+    Engine::Handle<Engine::GameObject> tapTarget_;
+    bool tapping_ = false;
+    bool aiming_ = false;
+
+    // Per level.
+    int shotsThisLevel_ = 0;
+    int levelIndexAtLoad_ = 0;
+    bool continueTakenThisLevel_ = false;
+    int hostagesAlive_ = 0;
+    bool hostageLost_ = false;
+    std::set<uint64_t> deadSeen_;
+    std::set<uint64_t> explodedSeen_;
+    int pendingHitShots_ = 0;
+    double lastShotAt_ = -1.0;
+
+    // Between levels.
+    std::map<std::string, int> visitsByScreen_;
+    std::optional<int64_t> lastCoins_;
+    int lastHeadShotCounter_ = -1;
+    bool settingsVisitDue_ = true;
+    bool shopVisitDue_ = true;
+    bool missionsVisitDue_ = true;
+};
+
+}  // namespace App
