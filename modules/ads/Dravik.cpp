@@ -64,15 +64,6 @@ MediationServiceEvents& Events() {
     return Facade().events;
 }
 
-// The configuration, or the class defaults when there is no asset (the start-up refuses to run then, but
-// the operations still work).
-const DravikConfig& Settings() {
-    if (const DravikConfig* config = Dravik::Config())
-        return *config;
-    static const DravikConfig defaults;
-    return defaults;
-}
-
 int32_t Decremented(int32_t value) {
     return value == INT32_MIN ? value : value - 1;
 }
@@ -116,118 +107,64 @@ int32_t& Counter(Kind kind) {
     return Facade().reloadCounts[static_cast<int>(kind)];
 }
 
+// Everything the reload policy reads per kind: plain values and plain functions, one row a kind in the
+// order of Kind.
+struct KindTraits {
+    int32_t (*tryCount)(const DravikConfig& config);
+    int32_t (*reloadDelaySec)(const DravikConfig& config);
+    const char* giveUpLine;
+    const char* retryLine;
+    const char* onlineLine;
+    void (*load)();
+    bool (*serviceLoaded)(const MediationService& service);
+    Dravik::AdEvent& (*failedToLoad)(MediationServiceEvents& events);
+};
+
+const KindTraits& Traits(Kind kind) {
+    static const KindTraits kTraits[] = {
+        {[](const DravikConfig& c) { return c.BannerReloadTryCount; },
+         [](const DravikConfig& c) { return c.BannerReloadDelay; },
+         "Tried {0} times for banner loading. No more trying again.", "{0} times left for trying to load banner.",
+         "Reloading banner after being online", &Dravik::LoadBanner,
+         [](const MediationService& s) { return s.IsBannerLoaded(); },
+         [](MediationServiceEvents& e) -> Dravik::AdEvent& { return e.BannerFailedToLoad; }},
+        {[](const DravikConfig& c) { return c.InterstitialReloadTryCount; },
+         [](const DravikConfig& c) { return c.InterstitialReloadDelay; },
+         "Tried {0} times for interstitial loading. No more trying again.",
+         "{0} times left for trying to load interstitial.", "Reloading interstitial after being online",
+         &Dravik::LoadInterstitial, [](const MediationService& s) { return s.IsInterstitialLoaded(); },
+         [](MediationServiceEvents& e) -> Dravik::AdEvent& { return e.InterstitialFailedToLoad; }},
+        {[](const DravikConfig& c) { return c.RewardedVideoReloadTryCount; },
+         [](const DravikConfig& c) { return c.RewardedVideoReloadDelay; },
+         "Tried {0} times for rewarded video loading. No more trying again.",
+         "{0} times left for trying to load rewarded video.", "Reloading rewarded video after being online",
+         &Dravik::LoadRewardedVideo, [](const MediationService& s) { return s.IsRewardedVideoLoaded(); },
+         [](MediationServiceEvents& e) -> Dravik::AdEvent& { return e.RewardedVideoFailedToLoad; }},
+        {[](const DravikConfig& c) { return c.AppOpenReloadTryCount; },
+         [](const DravikConfig& c) { return c.AppOpenReloadDelay; },
+         "Tried {0} times for open ads loading. No more trying again.", "{0} times left for trying to load open ads.",
+         "Reloading app open after being online", &Dravik::LoadAppOpen,
+         [](const MediationService& s) { return s.IsAppOpenLoaded(); },
+         [](MediationServiceEvents& e) -> Dravik::AdEvent& { return e.AppOpenFailedToLoad; }},
+    };
+    return kTraits[static_cast<int>(kind)];
+}
+
 int32_t TryCount(Kind kind) {
-    const DravikConfig& config = Settings();
-    int32_t value = 0;
-    switch (kind) {
-        case Kind::Banner:
-            value = config.BannerReloadTryCount;
-            break;
-        case Kind::Interstitial:
-            value = config.InterstitialReloadTryCount;
-            break;
-        case Kind::RewardedVideo:
-            value = config.RewardedVideoReloadTryCount;
-            break;
-        case Kind::AppOpen:
-            value = config.AppOpenReloadTryCount;
-            break;
-    }
-    return std::clamp(value, 0, DravikConfig::kMaxReloadTryCount);
+    return std::clamp(Traits(kind).tryCount(Dravik::ConfigOrDefaults()), 0, DravikConfig::kMaxReloadTryCount);
 }
 
 int32_t ReloadDelaySec(Kind kind) {
-    const DravikConfig& config = Settings();
-    int32_t value = 0;
-    switch (kind) {
-        case Kind::Banner:
-            value = config.BannerReloadDelay;
-            break;
-        case Kind::Interstitial:
-            value = config.InterstitialReloadDelay;
-            break;
-        case Kind::RewardedVideo:
-            value = config.RewardedVideoReloadDelay;
-            break;
-        case Kind::AppOpen:
-            value = config.AppOpenReloadDelay;
-            break;
-    }
-    return std::clamp(value, 0, DravikConfig::kMaxReloadDelaySec);
-}
-
-struct KindLines {
-    const char* giveUp;
-    const char* retry;
-    const char* online;
-};
-
-KindLines Lines(Kind kind) {
-    switch (kind) {
-        case Kind::Banner:
-            return {"Tried {0} times for banner loading. No more trying again.",
-                    "{0} times left for trying to load banner.", "Reloading banner after being online"};
-        case Kind::Interstitial:
-            return {"Tried {0} times for interstitial loading. No more trying again.",
-                    "{0} times left for trying to load interstitial.",
-                    "Reloading interstitial after being online"};
-        case Kind::RewardedVideo:
-            return {"Tried {0} times for rewarded video loading. No more trying again.",
-                    "{0} times left for trying to load rewarded video.",
-                    "Reloading rewarded video after being online"};
-        case Kind::AppOpen:
-            break;
-    }
-    return {"Tried {0} times for open ads loading. No more trying again.",
-            "{0} times left for trying to load open ads.", "Reloading app open after being online"};
+    return std::clamp(Traits(kind).reloadDelaySec(Dravik::ConfigOrDefaults()), 0, DravikConfig::kMaxReloadDelaySec);
 }
 
 void Load(Kind kind) {
-    switch (kind) {
-        case Kind::Banner:
-            Dravik::LoadBanner();
-            return;
-        case Kind::Interstitial:
-            Dravik::LoadInterstitial();
-            return;
-        case Kind::RewardedVideo:
-            Dravik::LoadRewardedVideo();
-            return;
-        case Kind::AppOpen:
-            Dravik::LoadAppOpen();
-            return;
-    }
+    Traits(kind).load();
 }
 
 bool ServiceLoaded(Kind kind) {
     const MediationService* service = Facade().service;
-    if (service == nullptr)
-        return false;
-    switch (kind) {
-        case Kind::Banner:
-            return service->IsBannerLoaded();
-        case Kind::Interstitial:
-            return service->IsInterstitialLoaded();
-        case Kind::RewardedVideo:
-            return service->IsRewardedVideoLoaded();
-        case Kind::AppOpen:
-            return service->IsAppOpenLoaded();
-    }
-    return false;
-}
-
-Dravik::AdEvent& FailedToLoadEvent(Kind kind) {
-    switch (kind) {
-        case Kind::Banner:
-            return Events().BannerFailedToLoad;
-        case Kind::Interstitial:
-            return Events().InterstitialFailedToLoad;
-        case Kind::RewardedVideo:
-            return Events().RewardedVideoFailedToLoad;
-        case Kind::AppOpen:
-            break;
-    }
-    return Events().AppOpenFailedToLoad;
+    return service != nullptr && Traits(kind).serviceLoaded(*service);
 }
 
 // --- loads and retries ---
@@ -245,7 +182,7 @@ Engine::Routine RetryAfter(Kind kind, double delaySec) {
 }
 
 void OnFailedToLoad(Kind kind) {
-    FailedToLoadEvent(kind).Raise();
+    Traits(kind).failedToLoad(Events()).Raise();
     if (Pellmark::InternetConnectionManager::NetworkReachability() ==
         Engine::NetworkReachability::NotReachable) {
         return;  // the next change to reachable reloads the kind
@@ -254,10 +191,10 @@ void OnFailedToLoad(Kind kind) {
     const int32_t triesLeft = counter;
     counter = Decremented(triesLeft);
     if (triesLeft <= 0) {
-        Log().Error(Lines(kind).giveUp, TryCount(kind));
+        Log().Error(Traits(kind).giveUpLine, TryCount(kind));
         return;
     }
-    Log().Debug(Lines(kind).retry, counter);
+    Log().Debug(Traits(kind).retryLine, counter);
     Pellmark::Coroutines::Start(RetryAfter(kind, ReloadDelaySec(kind)));
 }
 
@@ -269,7 +206,7 @@ void ReloadWhenOnline(Kind kind) {
     counter = Decremented(triesLeft);
     if (triesLeft <= 0)
         return;
-    Log().Debug(Lines(kind).online);
+    Log().Debug(Traits(kind).onlineLine);
     Load(kind);
 }
 
@@ -304,7 +241,7 @@ void OnCappedKindFailedToShow(Kind kind) {
                     Engine::ToString(cooldownSec, "F1"));
         return;
     }
-    const DravikConfig& config = Settings();
+    const DravikConfig& config = Dravik::ConfigOrDefaults();
     if (interstitial ? config.AutoLoadInterstitialAfterClose : config.AutoLoadAppOpenAfterClose)
         Load(kind);
 }
@@ -319,7 +256,7 @@ void OnFullScreenShown(Dravik::AdEvent& shown) {
 }
 
 void OnInterstitialClosed() {
-    const DravikConfig& config = Settings();
+    const DravikConfig& config = Dravik::ConfigOrDefaults();
     if (config.AutoLoadInterstitialAfterClose) {
         WriteTime(Dravik::kNextInterstitialShowTimeKey, SecondsFromNow(config.InterstitialShowCap));
         Log().Debug("NextInterstitialShowTime is " +
@@ -335,7 +272,7 @@ void OnInterstitialClosed() {
 }
 
 void OnAppOpenClosed() {
-    const DravikConfig& config = Settings();
+    const DravikConfig& config = Dravik::ConfigOrDefaults();
     if (config.AutoLoadAppOpenAfterClose) {
         WriteTime(Dravik::kNextAppOpenShowTimeKey, SecondsFromNow(config.AppOpenShowCap));
         Log().Debug("NextAppOpenShowTime is " + DravikTime::ToInvariantText(Dravik::NextAppOpenShowTime()));
@@ -354,7 +291,7 @@ RewardedPair TakeRewardedPair() {
 }
 
 void AutoLoadRewardedVideo() {
-    if (!Settings().AutoLoadRewardedVideoAfterClose)
+    if (!Dravik::ConfigOrDefaults().AutoLoadRewardedVideoAfterClose)
         return;
     Log().Debug("AutoLoadRewardedVideoAfterClose is enabled. Loading rewarded video automatically.");
     Dravik::LoadRewardedVideo();
@@ -399,7 +336,7 @@ void RegisterEvents(MediationService& service) {
     MediationServiceEvents& in = service.Events();
     in.BannerLoaded.Subscribe(Handler([] {
         OnLoaded(Kind::Banner, Events().BannerLoaded);
-        if (Settings().AutoShowBannerAfterLoad)
+        if (Dravik::ConfigOrDefaults().AutoShowBannerAfterLoad)
             Dravik::ShowBanner(std::nullopt);
     }));
     in.BannerFailedToLoad.Subscribe(Handler([] { OnFailedToLoad(Kind::Banner); }));
@@ -460,7 +397,7 @@ void RegisterEvents(MediationService& service) {
 // log line for the main thread. The test-device list is copied here, on the main thread.
 void CheckTesterDevice() {
     Pellmark::MainThreadDispatcher::Instance();  // the queue drains on its component: make it here
-    std::vector<std::string> testDeviceIds = Settings().TestDeviceIds;
+    std::vector<std::string> testDeviceIds = Dravik::ConfigOrDefaults().TestDeviceIds;
     std::shared_ptr<std::atomic<bool>> isTesterDevice = Facade().isTesterDevice;
     Pellmark::AdIdUtility::FetchAndDo(
         [testDeviceIds = std::move(testDeviceIds), isTesterDevice](std::optional<std::string> adId) {
@@ -477,12 +414,12 @@ void CheckTesterDevice() {
 }
 
 bool OwnsNoAdsItem() {
-    const std::shared_ptr<Pellmark::Item>& item = Settings().NoAdsItem();
+    const std::shared_ptr<Pellmark::Item>& item = Dravik::ConfigOrDefaults().NoAdsItem();
     return item != nullptr && Pellmark::Fendrel::HasItem(item->Id());
 }
 
 void OnItemAdded(const std::string& itemId, int) {
-    const std::shared_ptr<Pellmark::Item>& item = Settings().NoAdsItem();
+    const std::shared_ptr<Pellmark::Item>& item = Dravik::ConfigOrDefaults().NoAdsItem();
     if (itemId.empty() || item == nullptr || itemId != item->Id())
         return;
     Facade().noAds = true;
@@ -508,7 +445,7 @@ void OnServiceReady(InitializationResult result) {
         Finish(InitializationResult::FailedToInitialize);
         return;
     }
-    const DravikConfig& config = Settings();
+    const DravikConfig& config = Dravik::ConfigOrDefaults();
     Facade().noAds = OwnsNoAdsItem();
     Pellmark::Fendrel::ItemAdded().Subscribe(&OnItemAdded);
     Pellmark::Fendrel::ItemRemoved().Subscribe(&OnItemRemoved);
@@ -773,6 +710,13 @@ bool Dravik::IsAppOpenLoading() {
 }
 
 // --- the facade's own state ---
+
+const DravikConfig& Dravik::ConfigOrDefaults() {
+    if (const DravikConfig* config = Config())
+        return *config;
+    static const DravikConfig defaults;
+    return defaults;
+}
 
 bool Dravik::NoAds() {
     return Facade().noAds;

@@ -106,6 +106,10 @@ public:
     static bool IsRewardedVideoLoading();
     static bool IsAppOpenLoading();
 
+    // The configuration, or the class defaults while there is no asset (the start-up refuses to run then, but
+    // the operations, the reports and the debug page still work on the defaults).
+    static const DravikConfig& ConfigOrDefaults();
+
     // The facade's own state.
     static bool NoAds();
     // The device's advertising id is in the configuration's test-device list (never set back by the check).

@@ -21,14 +21,6 @@ PageState& Page() {
     return Pellmark::FrameworkScope::Get<PageState>();
 }
 
-// The configuration as it stands now, or the class defaults without an asset.
-const DravikConfig& Settings() {
-    if (const DravikConfig* config = Dravik::Config())
-        return *config;
-    static const DravikConfig defaults;
-    return defaults;
-}
-
 std::string Number(double value) {
     return Engine::Format("{0}", value);
 }
@@ -86,12 +78,12 @@ void AddCommonRows(DravikDebugger& page, const KindBlock& k, int flagsAt) {
     page.AddOptionalView<std::string>(
         k.name + "ReloadTryStatus",
         [k] {
-            const int32_t tries = Settings().*k.tryCount;
+            const int32_t tries = Dravik::ConfigOrDefaults().*k.tryCount;
             return std::to_string(static_cast<int64_t>(tries) - k.reloadCount()) + "/" + std::to_string(tries);
         },
         {}, b);
-    page.AddOptionalView<int32_t>(k.name + "ReloadDelay", [k] { return Settings().*k.reloadDelay; }, {}, b + 1);
-    page.AddOptionalView<bool>("AutoLoad" + k.name + "AfterInit", [k] { return Settings().*k.autoLoadAfterInit; }, {},
+    page.AddOptionalView<int32_t>(k.name + "ReloadDelay", [k] { return Dravik::ConfigOrDefaults().*k.reloadDelay; }, {}, b + 1);
+    page.AddOptionalView<bool>("AutoLoad" + k.name + "AfterInit", [k] { return Dravik::ConfigOrDefaults().*k.autoLoadAfterInit; }, {},
                                b + 2);
     page.AddOptionalView<bool>("Is" + k.name + "Loading", [k] { return k.isLoading(); }, {}, b + flagsAt);
     page.AddOptionalView<bool>("Is" + k.name + "Loaded", [k] { return k.isLoaded(); }, {}, b + flagsAt + 1);
@@ -125,8 +117,8 @@ void AddCommonRows(DravikDebugger& page, const KindBlock& k, int flagsAt) {
 void AddCapRows(DravikDebugger& page, const KindBlock& k, int32_t DravikConfig::*firstCap, int32_t DravikConfig::*cap,
                 double (*cooldown)(), Engine::DateTime (*nextShowTime)()) {
     const int b = k.base;
-    page.AddOptionalView<int32_t>("First" + k.name + "ShowCap", [firstCap] { return Settings().*firstCap; }, {}, b + 4);
-    page.AddOptionalView<int32_t>(k.name + "ShowCap", [cap] { return Settings().*cap; }, {}, b + 5);
+    page.AddOptionalView<int32_t>("First" + k.name + "ShowCap", [firstCap] { return Dravik::ConfigOrDefaults().*firstCap; }, {}, b + 4);
+    page.AddOptionalView<int32_t>(k.name + "ShowCap", [cap] { return Dravik::ConfigOrDefaults().*cap; }, {}, b + 5);
     page.AddOptionalView<bool>("Is" + k.name + "Capped", [cooldown] { return cooldown() > 0.0; }, {}, b + 9);
     page.AddOptionalView<double>(k.name + "Cooldown", [cooldown] { return std::max(0.0, cooldown()); }, {}, b + 10);
     page.AddOptionalView<std::string>("Next" + k.name + "ShowTime",
@@ -145,7 +137,7 @@ void DravikDebugger::AddBannerRows() {
                       &DravikConfig::AutoLoadBannerAfterInit, &Dravik::BannerReloadCount, &Dravik::IsBannerLoading,
                       &Dravik::IsBannerLoaded, &Dravik::IsBannerShowing, &Dravik::BannerData, &Dravik::LoadBanner};
     AddCommonRows(*this, k, 4);
-    AddOptionalView<bool>("AutoShowBannerAfterLoad", [] { return Settings().AutoShowBannerAfterLoad; }, {}, 103);
+    AddOptionalView<bool>("AutoShowBannerAfterLoad", [] { return Dravik::ConfigOrDefaults().AutoShowBannerAfterLoad; }, {}, 103);
     AddOptionalButton("ShowBanner", [] { Dravik::ShowBanner(ShowTag()); }, 151);
     AddOptionalButton("HideBanner", [] { Dravik::HideBanner(); }, 152);
     AddOptionalButton("DestroyBanner", [] { Dravik::DestroyBanner(); }, 153);
@@ -157,7 +149,7 @@ void DravikDebugger::AddInterstitialRows() {
                       &Dravik::InterstitialReloadCount, &Dravik::IsInterstitialLoading, &Dravik::IsInterstitialLoaded,
                       &Dravik::IsInterstitialShowing, &Dravik::InterstitialData, &Dravik::LoadInterstitial};
     AddCommonRows(*this, k, 6);
-    AddOptionalView<bool>("AutoLoadInterstitialAfterClose", [] { return Settings().AutoLoadInterstitialAfterClose; },
+    AddOptionalView<bool>("AutoLoadInterstitialAfterClose", [] { return Dravik::ConfigOrDefaults().AutoLoadInterstitialAfterClose; },
                           {}, 203);
     AddCapRows(*this, k, &DravikConfig::FirstInterstitialShowCap, &DravikConfig::InterstitialShowCap,
                &Dravik::InterstitialCooldown, &Dravik::NextInterstitialShowTime);
@@ -172,7 +164,7 @@ void DravikDebugger::AddRewardedVideoRows() {
                       &Dravik::LoadRewardedVideo};
     AddCommonRows(*this, k, 4);
     AddOptionalView<bool>("AutoLoadRewardedVideoAfterClose",
-                          [] { return Settings().AutoLoadRewardedVideoAfterClose; }, {}, 303);
+                          [] { return Dravik::ConfigOrDefaults().AutoLoadRewardedVideoAfterClose; }, {}, 303);
     AddOptionalButton(
         "ShowRewardedVideo",
         [] {
@@ -187,7 +179,7 @@ void DravikDebugger::AddAppOpenRows() {
                       &DravikConfig::AutoLoadAppOpenAfterInit, &Dravik::AppOpenReloadCount, &Dravik::IsAppOpenLoading,
                       &Dravik::IsAppOpenLoaded, &Dravik::IsAppOpenShowing, &Dravik::AppOpenData, &Dravik::LoadAppOpen};
     AddCommonRows(*this, k, 6);
-    AddOptionalView<bool>("AutoLoadAppOpenAfterClose", [] { return Settings().AutoLoadAppOpenAfterClose; }, {}, 403);
+    AddOptionalView<bool>("AutoLoadAppOpenAfterClose", [] { return Dravik::ConfigOrDefaults().AutoLoadAppOpenAfterClose; }, {}, 403);
     AddCapRows(*this, k, &DravikConfig::FirstAppOpenShowCap, &DravikConfig::AppOpenShowCap, &Dravik::AppOpenCooldown,
                &Dravik::NextAppOpenShowTime);
     AddOptionalButton("ShowAppOpen", [] { Dravik::ShowAppOpen(ShowTag()); }, 451);
@@ -203,7 +195,7 @@ void DravikDebugger::AddGeneralRows() {
         "EcpmEventThresholds",
         [] {
             std::string text;
-            for (int32_t threshold : Settings().EcpmEventThresholds) {
+            for (int32_t threshold : Dravik::ConfigOrDefaults().EcpmEventThresholds) {
                 if (!text.empty())
                     text += ",";
                 text += std::to_string(threshold);
@@ -211,15 +203,15 @@ void DravikDebugger::AddGeneralRows() {
             return text;
         },
         {}, 507);
-    AddOptionalView<bool>("CumulativeEcpmEvents", [] { return Settings().CumulativeEcpmEvents; }, {}, 508);
-    AddOptionalView<int32_t>("MaxEcpmThreshold", [] { return Settings().MaxEcpmThreshold; }, {}, 509);
-    AddOptionalView<bool>("SendEcpmEventsToAdjust", [] { return Settings().SendEcpmEventsToAdjust; }, {}, 510);
-    AddOptionalView<bool>("SendAdRevenueEventsToAdjust", [] { return Settings().SendAdRevenueEventsToAdjust; }, {}, 511);
-    AddOptionalView<bool>("SendEcpmEventsToFirebase", [] { return Settings().SendEcpmEventsToFirebase; }, {}, 512);
-    AddOptionalView<bool>("SendAdRevenueEventsToFirebase", [] { return Settings().SendAdRevenueEventsToFirebase; }, {},
+    AddOptionalView<bool>("CumulativeEcpmEvents", [] { return Dravik::ConfigOrDefaults().CumulativeEcpmEvents; }, {}, 508);
+    AddOptionalView<int32_t>("MaxEcpmThreshold", [] { return Dravik::ConfigOrDefaults().MaxEcpmThreshold; }, {}, 509);
+    AddOptionalView<bool>("SendEcpmEventsToAdjust", [] { return Dravik::ConfigOrDefaults().SendEcpmEventsToAdjust; }, {}, 510);
+    AddOptionalView<bool>("SendAdRevenueEventsToAdjust", [] { return Dravik::ConfigOrDefaults().SendAdRevenueEventsToAdjust; }, {}, 511);
+    AddOptionalView<bool>("SendEcpmEventsToFirebase", [] { return Dravik::ConfigOrDefaults().SendEcpmEventsToFirebase; }, {}, 512);
+    AddOptionalView<bool>("SendAdRevenueEventsToFirebase", [] { return Dravik::ConfigOrDefaults().SendAdRevenueEventsToFirebase; }, {},
                           513);
     AddOptionalView<bool>("OpenMediationDebuggerOnTestDevices",
-                          [] { return Settings().OpenMediationDebuggerOnTestDevices; }, {}, 516);
+                          [] { return Dravik::ConfigOrDefaults().OpenMediationDebuggerOnTestDevices; }, {}, 516);
 }
 
 }  // namespace CorvaneGames::DravikModule

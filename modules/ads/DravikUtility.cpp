@@ -25,13 +25,6 @@ using BriskoModule::Services::Adjust::IAdjustAnalyticsService;
 using BriskoModule::Services::Firebase::IFirebaseAnalyticsService;
 using FirebaseNames = Sdk::Firebase::Parameters;
 
-const DravikConfig& Settings() {
-    if (const DravikConfig* config = Dravik::Config())
-        return *config;
-    static const DravikConfig defaults;
-    return defaults;
-}
-
 Utilities::Logger& Log() {
     return Dravik::Instance().Logger();
 }
@@ -103,7 +96,7 @@ void DravikUtility::ProcessAndSendRevenueData(const AdData& data) {
 }
 
 void DravikUtility::ProcessAndSendEcpmEvents(const AdData& data) {
-    const DravikConfig& config = Settings();
+    const DravikConfig& config = Dravik::ConfigOrDefaults();
     Log().Debug("Revenue in dollars: {0}", data.Revenue());
     const double ecpmInDollar = data.EcpmInDollar();
     if (ecpmInDollar >= static_cast<double>(config.MaxEcpmThreshold)) {
@@ -131,7 +124,7 @@ void DravikUtility::ProcessAndSendEcpmEvents(const AdData& data) {
 }
 
 void DravikUtility::SendEcpmEventsToAdjust(const AdData& data, const std::string& eventName) {
-    if (!Settings().SendEcpmEventsToAdjust) {
+    if (!Dravik::ConfigOrDefaults().SendEcpmEventsToAdjust) {
         Log().Info("Sending ECPM events to Adjust is disabled.");
         return;
     }
@@ -141,7 +134,7 @@ void DravikUtility::SendEcpmEventsToAdjust(const AdData& data, const std::string
 }
 
 void DravikUtility::SendEcpmEventsToFirebase(const AdData& data, const std::string& eventName) {
-    if (!Settings().SendEcpmEventsToFirebase) {
+    if (!Dravik::ConfigOrDefaults().SendEcpmEventsToFirebase) {
         Log().Info("Sending ECPM events to Firebase is disabled.");
         return;
     }
@@ -155,7 +148,7 @@ void DravikUtility::SendEcpmEventsToFirebase(const AdData& data, const std::stri
 }
 
 void DravikUtility::SendRevenueDataToAdjust(const AdData& data) {
-    if (!Settings().SendAdRevenueEventsToAdjust) {
+    if (!Dravik::ConfigOrDefaults().SendAdRevenueEventsToAdjust) {
         Log().Info("Sending ad revenue events to Adjust is disabled.");
         return;
     }
@@ -166,7 +159,7 @@ void DravikUtility::SendRevenueDataToAdjust(const AdData& data) {
 }
 
 void DravikUtility::SendRevenueDataToFirebase(const AdData& data) {
-    if (!Settings().SendAdRevenueEventsToFirebase) {
+    if (!Dravik::ConfigOrDefaults().SendAdRevenueEventsToFirebase) {
         Log().Info("Sending ad revenue events to Firebase is disabled.");
         return;
     }

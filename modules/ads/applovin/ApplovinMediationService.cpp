@@ -23,73 +23,116 @@ MaxSdk& Max() {
     return MaxSdk::Instance();
 }
 
-int Index(AdKind kind) {
-    return static_cast<int>(kind);
-}
+using Self = ApplovinMediationService;
+using Config = ApplovinMediationServiceConfig;
+using Plain = MediationServiceEvents::Plain;
 
-const char* FormatTag(AdKind kind) {
-    static const char* const kTags[] = {ApplovinMediationService::kBannerFormat,
-                                        ApplovinMediationService::kInterstitialFormat,
-                                        ApplovinMediationService::kRewardedVideoFormat,
-                                        ApplovinMediationService::kAppOpenFormat};
-    return kTags[Index(kind)];
-}
-
-const char* InvalidIdMessage(AdKind kind) {
-    static const char* const kMessages[] = {"Banner ID is invalid", "Interstitial ID is invalid",
-                                            "Rewarded Video ID is invalid", "App Open ID is invalid"};
-    return kMessages[Index(kind)];
-}
-
-// The handlers' names, as their log lines begin.
-struct HandlerNames {
-    const char* loaded;
-    const char* loadFailed;
-    const char* displayed;
-    const char* displayFailed;
-    const char* clicked;
-    const char* hidden;
-    const char* revenuePaid;
+// Everything that differs between the four kinds, as plain values and plain functions, one row a kind in
+// the order of AdKind: the format tag, the message for an empty unit id, the handlers' names (as their log
+// lines begin; empty where the kind has no such callback), the unit id's field, the records, flags and events
+// of the kind (null where it has none), and the SDK's load (none for banners, which the SDK loads when it
+// creates them).
+struct KindTraits {
+    const char* format;
+    const char* invalidIdMessage;
+    const char* loadedName;
+    const char* loadFailedName;
+    const char* displayedName;
+    const char* displayFailedName;
+    const char* clickedName;
+    const char* hiddenName;
+    const char* revenuePaidName;
+    const std::string& (*unitId)(const Config& config);
+    std::shared_ptr<AdData> (*data)(const Self& service);
+    void (*setData)(Self& service, std::shared_ptr<AdData> data);
+    void (*setErrorData)(Self& service, std::shared_ptr<AdErrorData> data);
+    bool (*loaded)(const Self& service);
+    bool (*loading)(const Self& service);
+    void (*setLoading)(Self& service, bool value);
+    void (*setShowing)(Self& service, bool value);
+    void (*load)(MaxSdk& max, const std::string& unit);
+    Plain& (*loadedEvent)(MediationServiceEvents& events);
+    Plain& (*statusEvent)(MediationServiceEvents& events);
+    Plain& (*loadFailedEvent)(MediationServiceEvents& events);
+    Plain& (*shownEvent)(MediationServiceEvents& events);
+    Plain* (*showFailedEvent)(MediationServiceEvents& events);
+    Plain& (*clickedEvent)(MediationServiceEvents& events);
+    Plain* (*closedEvent)(MediationServiceEvents& events);  // the rewarded video's close carries the reward
 };
-const HandlerNames& Names(AdKind kind) {
-    static const HandlerNames kNames[] = {
-        {"OnBannerAdLoaded", "OnBannerAdLoadFailed", "", "", "OnBannerAdClicked", "", "OnBannerAdRevenuePaid"},
-        {"OnInterstitialLoaded", "OnInterstitialLoadFailed", "OnInterstitialDisplayed",
-         "OnInterstitialAdFailedToDisplay", "OnInterstitialClicked", "OnInterstitialHidden",
-         "OnInterstitialRevenuePaid"},
-        {"OnRewardedAdLoaded", "OnRewardedAdLoadFailed", "OnRewardedAdDisplayed", "OnRewardedAdFailedToDisplay",
-         "OnRewardedAdClicked", "OnRewardedAdHidden", "OnRewardedAdRevenuePaid"},
-        {"OnAppOpenAdLoaded", "OnAppOpenAdLoadFailed", "OnAppOpenAdDisplayed", "OnAppOpenAdFailedToDisplay",
-         "OnAppOpenAdClicked", "OnAppOpenAdHidden", "OnAppOpenAdRevenuePaid"},
+
+const KindTraits& Traits(AdKind kind) {
+    static const KindTraits kTraits[] = {
+        {Self::kBannerFormat, "Banner ID is invalid", "OnBannerAdLoaded", "OnBannerAdLoadFailed", "", "",
+         "OnBannerAdClicked", "", "OnBannerAdRevenuePaid",
+         [](const Config& c) -> const std::string& { return c._androidBannerAdUnitID; },
+         [](const Self& s) { return s.BannerData(); },
+         [](Self& s, std::shared_ptr<AdData> d) { s.SetBannerData(std::move(d)); },
+         [](Self& s, std::shared_ptr<AdErrorData> d) { s.SetBannerErrorData(std::move(d)); },
+         [](const Self& s) { return s.IsBannerLoaded(); }, [](const Self& s) { return s.IsBannerLoading(); },
+         [](Self& s, bool v) { s.SetIsBannerLoading(v); }, [](Self& s, bool v) { s.SetIsBannerShowing(v); },
+         nullptr, [](MediationServiceEvents& e) -> Plain& { return e.BannerLoaded; },
+         [](MediationServiceEvents& e) -> Plain& { return e.BannerLoadedStatusChanged; },
+         [](MediationServiceEvents& e) -> Plain& { return e.BannerFailedToLoad; },
+         [](MediationServiceEvents& e) -> Plain& { return e.BannerShown; },
+         [](MediationServiceEvents&) -> Plain* { return nullptr; },
+         [](MediationServiceEvents& e) -> Plain& { return e.BannerClicked; },
+         [](MediationServiceEvents&) -> Plain* { return nullptr; }},
+        {Self::kInterstitialFormat, "Interstitial ID is invalid", "OnInterstitialLoaded", "OnInterstitialLoadFailed",
+         "OnInterstitialDisplayed", "OnInterstitialAdFailedToDisplay", "OnInterstitialClicked",
+         "OnInterstitialHidden", "OnInterstitialRevenuePaid",
+         [](const Config& c) -> const std::string& { return c._androidInterstitialAdUnitID; },
+         [](const Self& s) { return s.InterstitialData(); },
+         [](Self& s, std::shared_ptr<AdData> d) { s.SetInterstitialData(std::move(d)); },
+         [](Self& s, std::shared_ptr<AdErrorData> d) { s.SetInterstitialErrorData(std::move(d)); },
+         [](const Self& s) { return s.IsInterstitialLoaded(); },
+         [](const Self& s) { return s.IsInterstitialLoading(); },
+         [](Self& s, bool v) { s.SetIsInterstitialLoading(v); },
+         [](Self& s, bool v) { s.SetIsInterstitialShowing(v); },
+         [](MaxSdk& max, const std::string& unit) { max.LoadInterstitial(unit); },
+         [](MediationServiceEvents& e) -> Plain& { return e.InterstitialLoaded; },
+         [](MediationServiceEvents& e) -> Plain& { return e.InterstitialLoadedStatusChanged; },
+         [](MediationServiceEvents& e) -> Plain& { return e.InterstitialFailedToLoad; },
+         [](MediationServiceEvents& e) -> Plain& { return e.InterstitialShown; },
+         [](MediationServiceEvents& e) -> Plain* { return &e.InterstitialFailedToShow; },
+         [](MediationServiceEvents& e) -> Plain& { return e.InterstitialClicked; },
+         [](MediationServiceEvents& e) -> Plain* { return &e.InterstitialClosed; }},
+        {Self::kRewardedVideoFormat, "Rewarded Video ID is invalid", "OnRewardedAdLoaded", "OnRewardedAdLoadFailed",
+         "OnRewardedAdDisplayed", "OnRewardedAdFailedToDisplay", "OnRewardedAdClicked", "OnRewardedAdHidden",
+         "OnRewardedAdRevenuePaid",
+         [](const Config& c) -> const std::string& { return c._androidRewardedVideoAdUnitID; },
+         [](const Self& s) { return s.RewardedVideoData(); },
+         [](Self& s, std::shared_ptr<AdData> d) { s.SetRewardedVideoData(std::move(d)); },
+         [](Self& s, std::shared_ptr<AdErrorData> d) { s.SetRewardedVideoErrorData(std::move(d)); },
+         [](const Self& s) { return s.IsRewardedVideoLoaded(); },
+         [](const Self& s) { return s.IsRewardedVideoLoading(); },
+         [](Self& s, bool v) { s.SetIsRewardedVideoLoading(v); },
+         [](Self& s, bool v) { s.SetIsRewardedVideoShowing(v); },
+         [](MaxSdk& max, const std::string& unit) { max.LoadRewardedAd(unit); },
+         [](MediationServiceEvents& e) -> Plain& { return e.RewardedVideoLoaded; },
+         [](MediationServiceEvents& e) -> Plain& { return e.RewardedVideoLoadedStatusChanged; },
+         [](MediationServiceEvents& e) -> Plain& { return e.RewardedVideoFailedToLoad; },
+         [](MediationServiceEvents& e) -> Plain& { return e.RewardedVideoShown; },
+         [](MediationServiceEvents& e) -> Plain* { return &e.RewardedVideoFailedToShow; },
+         [](MediationServiceEvents& e) -> Plain& { return e.RewardedVideoClicked; },
+         [](MediationServiceEvents&) -> Plain* { return nullptr; }},
+        {Self::kAppOpenFormat, "App Open ID is invalid", "OnAppOpenAdLoaded", "OnAppOpenAdLoadFailed",
+         "OnAppOpenAdDisplayed", "OnAppOpenAdFailedToDisplay", "OnAppOpenAdClicked", "OnAppOpenAdHidden",
+         "OnAppOpenAdRevenuePaid", [](const Config& c) -> const std::string& { return c._androidAppOpenAdUnitID; },
+         [](const Self& s) { return s.AppOpenData(); },
+         [](Self& s, std::shared_ptr<AdData> d) { s.SetAppOpenData(std::move(d)); },
+         [](Self& s, std::shared_ptr<AdErrorData> d) { s.SetAppOpenErrorData(std::move(d)); },
+         [](const Self& s) { return s.IsAppOpenLoaded(); }, [](const Self& s) { return s.IsAppOpenLoading(); },
+         [](Self& s, bool v) { s.SetIsAppOpenLoading(v); }, [](Self& s, bool v) { s.SetIsAppOpenShowing(v); },
+         [](MaxSdk& max, const std::string& unit) { max.LoadAppOpenAd(unit); },
+         [](MediationServiceEvents& e) -> Plain& { return e.AppOpenLoaded; },
+         [](MediationServiceEvents& e) -> Plain& { return e.AppOpenLoadedStatusChanged; },
+         [](MediationServiceEvents& e) -> Plain& { return e.AppOpenFailedToLoad; },
+         [](MediationServiceEvents& e) -> Plain& { return e.AppOpenShown; },
+         [](MediationServiceEvents& e) -> Plain* { return &e.AppOpenFailedToShow; },
+         [](MediationServiceEvents& e) -> Plain& { return e.AppOpenClicked; },
+         [](MediationServiceEvents& e) -> Plain* { return &e.AppOpenClosed; }},
     };
-    return kNames[Index(kind)];
-}
-
-struct KindEvents {
-    MediationServiceEvents::Plain* loaded;
-    MediationServiceEvents::Plain* status;
-    MediationServiceEvents::Plain* loadFailed;
-    MediationServiceEvents::Plain* shown;
-    MediationServiceEvents::Plain* showFailed;  // none for banners
-    MediationServiceEvents::Plain* clicked;
-    MediationServiceEvents::Plain* closed;  // none for banners and rewarded videos
-};
-KindEvents EventsOf(MediationServiceEvents& e, AdKind kind) {
-    switch (kind) {
-        case AdKind::Banner:
-            return {&e.BannerLoaded, &e.BannerLoadedStatusChanged, &e.BannerFailedToLoad, &e.BannerShown, nullptr,
-                    &e.BannerClicked, nullptr};
-        case AdKind::Interstitial:
-            return {&e.InterstitialLoaded, &e.InterstitialLoadedStatusChanged, &e.InterstitialFailedToLoad,
-                    &e.InterstitialShown, &e.InterstitialFailedToShow, &e.InterstitialClicked, &e.InterstitialClosed};
-        case AdKind::Rewarded:
-            return {&e.RewardedVideoLoaded, &e.RewardedVideoLoadedStatusChanged, &e.RewardedVideoFailedToLoad,
-                    &e.RewardedVideoShown, &e.RewardedVideoFailedToShow, &e.RewardedVideoClicked, nullptr};
-        case AdKind::AppOpen:
-            return {&e.AppOpenLoaded, &e.AppOpenLoadedStatusChanged, &e.AppOpenFailedToLoad, &e.AppOpenShown,
-                    &e.AppOpenFailedToShow, &e.AppOpenClicked, &e.AppOpenClosed};
-    }
-    return {};
+    return kTraits[static_cast<int>(kind)];
 }
 
 }  // namespace
@@ -142,18 +185,7 @@ std::string ApplovinMediationService::ServiceTypeName() const {
 }
 
 const std::string& ApplovinMediationService::UnitId(AdKind kind) const {
-    const ApplovinMediationServiceConfig& config = Settings();
-    switch (kind) {
-        case AdKind::Banner:
-            return config._androidBannerAdUnitID;
-        case AdKind::Interstitial:
-            return config._androidInterstitialAdUnitID;
-        case AdKind::Rewarded:
-            return config._androidRewardedVideoAdUnitID;
-        case AdKind::AppOpen:
-            return config._androidAppOpenAdUnitID;
-    }
-    return config._androidBannerAdUnitID;
+    return Traits(kind).unitId(Settings());
 }
 
 bool ApplovinMediationService::IsInterstitialLoaded() const {
@@ -171,86 +203,20 @@ bool ApplovinMediationService::IsAppOpenLoaded() const {
 
 // --- per-kind state ---
 
-std::shared_ptr<AdData> ApplovinMediationService::Data(AdKind kind) const {
-    switch (kind) {
-        case AdKind::Banner:
-            return BannerData();
-        case AdKind::Interstitial:
-            return InterstitialData();
-        case AdKind::Rewarded:
-            return RewardedVideoData();
-        case AdKind::AppOpen:
-            return AppOpenData();
-    }
-    return nullptr;
-}
-
-void ApplovinMediationService::SetData(AdKind kind, std::shared_ptr<AdData> data) {
-    switch (kind) {
-        case AdKind::Banner:
-            return SetBannerData(std::move(data));
-        case AdKind::Interstitial:
-            return SetInterstitialData(std::move(data));
-        case AdKind::Rewarded:
-            return SetRewardedVideoData(std::move(data));
-        case AdKind::AppOpen:
-            return SetAppOpenData(std::move(data));
-    }
-}
-
-void ApplovinMediationService::SetErrorData(AdKind kind, std::shared_ptr<AdErrorData> data) {
-    switch (kind) {
-        case AdKind::Banner:
-            return SetBannerErrorData(std::move(data));
-        case AdKind::Interstitial:
-            return SetInterstitialErrorData(std::move(data));
-        case AdKind::Rewarded:
-            return SetRewardedVideoErrorData(std::move(data));
-        case AdKind::AppOpen:
-            return SetAppOpenErrorData(std::move(data));
-    }
-}
-
-void ApplovinMediationService::SetLoading(AdKind kind, bool value) {
-    switch (kind) {
-        case AdKind::Banner:
-            return SetIsBannerLoading(value);
-        case AdKind::Interstitial:
-            return SetIsInterstitialLoading(value);
-        case AdKind::Rewarded:
-            return SetIsRewardedVideoLoading(value);
-        case AdKind::AppOpen:
-            return SetIsAppOpenLoading(value);
-    }
-}
-
-void ApplovinMediationService::SetShowing(AdKind kind, bool value) {
-    switch (kind) {
-        case AdKind::Banner:
-            return SetIsBannerShowing(value);
-        case AdKind::Interstitial:
-            return SetIsInterstitialShowing(value);
-        case AdKind::Rewarded:
-            return SetIsRewardedVideoShowing(value);
-        case AdKind::AppOpen:
-            return SetIsAppOpenShowing(value);
-    }
-}
-
 std::shared_ptr<AdData> ApplovinMediationService::NewData(AdKind kind) const {
     auto data = std::make_shared<AdData>();
     data->Id = UnitId(kind);
-    data->Format = FormatTag(kind);
+    data->Format = Traits(kind).format;
     data->StartLoadingTime = DravikTime::UtcNow();
     data->MediationSource = kMediationSource;
     return data;
 }
 
 std::shared_ptr<AdData> ApplovinMediationService::CurrentData(AdKind kind) {
-    std::shared_ptr<AdData> data = Data(kind);
+    std::shared_ptr<AdData> data = Traits(kind).data(*this);
     if (data == nullptr) {
         data = NewData(kind);
-        SetData(kind, data);
+        Traits(kind).setData(*this, data);
     }
     return data;
 }
@@ -328,8 +294,6 @@ void ApplovinMediationService::OnSdkInitializedEvent(const Sdk::AppLovin::SdkCon
 }
 
 void ApplovinMediationService::SubscribeAdCallbacks() {
-    MaxSdk& max = Max();
-    using Sdk::AppLovin::Reward;
     // Each handler's work runs through OnMainThread, with copies of the callback's arguments.
     auto onMain = [this](auto handle) {
         return [this, handle](const auto&... args) { OnMainThread([handle, args...] { handle(args...); }); };
@@ -340,55 +304,32 @@ void ApplovinMediationService::SubscribeAdCallbacks() {
         });
     };
 
-    max.Banner.OnAdLoaded.Add(onMain([this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::Banner, unit, info); }));
-    max.Banner.OnAdLoadFailed.Add(
-        onMain([this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::Banner, unit, error); }));
-    max.Banner.OnAdClicked.Add(onMain([this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::Banner, unit); }));
-    max.Banner.OnAdRevenuePaid.Add(
-        onMain([this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::Banner, unit, info); }));
-    max.Banner.OnAdExpanded.Add(nameOnly("OnBannerAdExpanded"));
-    max.Banner.OnAdCollapsed.Add(nameOnly("OnBannerAdCollapsed"));
-
-    max.Interstitial.OnAdLoaded.Add(
-        onMain([this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::Interstitial, unit, info); }));
-    max.Interstitial.OnAdLoadFailed.Add(
-        onMain([this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::Interstitial, unit, error); }));
-    max.Interstitial.OnAdDisplayed.Add(
-        onMain([this](const std::string& unit, const AdInfo&) { OnDisplayed(AdKind::Interstitial, unit); }));
-    max.Interstitial.OnAdClicked.Add(
-        onMain([this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::Interstitial, unit); }));
-    max.Interstitial.OnAdHidden.Add(onMain([this](const std::string& unit, const AdInfo&) { OnHidden(AdKind::Interstitial, unit); }));
-    max.Interstitial.OnAdDisplayFailed.Add(onMain([this](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
-        OnDisplayFailed(AdKind::Interstitial, unit, error);
-    }));
-    max.Interstitial.OnAdRevenuePaid.Add(
-        onMain([this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::Interstitial, unit, info); }));
-
-    max.Rewarded.OnAdLoaded.Add(onMain([this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::Rewarded, unit, info); }));
-    max.Rewarded.OnAdLoadFailed.Add(
-        onMain([this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::Rewarded, unit, error); }));
-    max.Rewarded.OnAdDisplayed.Add(onMain([this](const std::string& unit, const AdInfo&) { OnDisplayed(AdKind::Rewarded, unit); }));
-    max.Rewarded.OnAdClicked.Add(onMain([this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::Rewarded, unit); }));
-    max.Rewarded.OnAdRevenuePaid.Add(
-        onMain([this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::Rewarded, unit, info); }));
-    max.Rewarded.OnAdHidden.Add(onMain([this](const std::string& unit, const AdInfo&) { OnHidden(AdKind::Rewarded, unit); }));
-    max.Rewarded.OnAdDisplayFailed.Add(onMain([this](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
-        OnDisplayFailed(AdKind::Rewarded, unit, error);
-    }));
-    max.Rewarded.OnAdReceivedReward.Add(
-        onMain([this](const std::string& unit, const Reward& reward, const AdInfo&) { OnRewardReceived(unit, reward); }));
-
-    max.AppOpen.OnAdLoaded.Add(onMain([this](const std::string& unit, const AdInfo& info) { OnLoaded(AdKind::AppOpen, unit, info); }));
-    max.AppOpen.OnAdLoadFailed.Add(
-        onMain([this](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(AdKind::AppOpen, unit, error); }));
-    max.AppOpen.OnAdDisplayed.Add(onMain([this](const std::string& unit, const AdInfo&) { OnDisplayed(AdKind::AppOpen, unit); }));
-    max.AppOpen.OnAdClicked.Add(onMain([this](const std::string& unit, const AdInfo&) { OnClicked(AdKind::AppOpen, unit); }));
-    max.AppOpen.OnAdRevenuePaid.Add(
-        onMain([this](const std::string& unit, const AdInfo& info) { OnRevenuePaid(AdKind::AppOpen, unit, info); }));
-    max.AppOpen.OnAdHidden.Add(onMain([this](const std::string& unit, const AdInfo&) { OnHidden(AdKind::AppOpen, unit); }));
-    max.AppOpen.OnAdDisplayFailed.Add(onMain([this](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
-        OnDisplayFailed(AdKind::AppOpen, unit, error);
-    }));
+    for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen}) {
+        Sdk::AppLovin::AdCallbacks& callbacks = Max().Callbacks(kind);
+        callbacks.OnAdLoaded.Add(
+            onMain([this, kind](const std::string& unit, const AdInfo& info) { OnLoaded(kind, unit, info); }));
+        callbacks.OnAdLoadFailed.Add(onMain(
+            [this, kind](const std::string& unit, const ErrorInfo& error) { OnLoadFailed(kind, unit, error); }));
+        callbacks.OnAdClicked.Add(onMain([this, kind](const std::string& unit, const AdInfo&) { OnClicked(kind, unit); }));
+        callbacks.OnAdRevenuePaid.Add(
+            onMain([this, kind](const std::string& unit, const AdInfo& info) { OnRevenuePaid(kind, unit, info); }));
+        if (kind == AdKind::Banner) {
+            callbacks.OnAdExpanded.Add(nameOnly("OnBannerAdExpanded"));
+            callbacks.OnAdCollapsed.Add(nameOnly("OnBannerAdCollapsed"));
+            continue;
+        }
+        callbacks.OnAdDisplayed.Add(
+            onMain([this, kind](const std::string& unit, const AdInfo&) { OnDisplayed(kind, unit); }));
+        callbacks.OnAdHidden.Add(onMain([this, kind](const std::string& unit, const AdInfo&) { OnHidden(kind, unit); }));
+        callbacks.OnAdDisplayFailed.Add(
+            onMain([this, kind](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
+                OnDisplayFailed(kind, unit, error);
+            }));
+    }
+    Max().Rewarded.OnAdReceivedReward.Add(
+        onMain([this](const std::string& unit, const Sdk::AppLovin::Reward& reward, const AdInfo&) {
+            OnRewardReceived(unit, reward);
+        }));
 }
 
 // --- loads and shows ---
@@ -398,7 +339,7 @@ void ApplovinMediationService::LoadBanner() {
         return;
     const std::string& unit = UnitId(AdKind::Banner);
     if (unit.empty()) {
-        Logger().Error(InvalidIdMessage(AdKind::Banner));
+        Logger().Error(Traits(AdKind::Banner).invalidIdMessage);
         return;
     }
     SetBannerData(NewData(AdKind::Banner));
@@ -449,48 +390,19 @@ void ApplovinMediationService::LoadAppOpen() {
 }
 
 void ApplovinMediationService::LoadFullScreen(AdKind kind) {
-    bool loaded = false;
-    bool loading = false;
-    switch (kind) {
-        case AdKind::Interstitial:
-            loaded = IsInterstitialLoaded();
-            loading = IsInterstitialLoading();
-            break;
-        case AdKind::Rewarded:
-            loaded = IsRewardedVideoLoaded();
-            loading = IsRewardedVideoLoading();
-            break;
-        case AdKind::AppOpen:
-            loaded = IsAppOpenLoaded();
-            loading = IsAppOpenLoading();
-            break;
-        case AdKind::Banner:
-            return;
-    }
-    if (loaded || loading)
+    const KindTraits& traits = Traits(kind);
+    if (traits.loaded(*this) || traits.loading(*this))
         return;
     const std::string& unit = UnitId(kind);
     if (unit.empty()) {
-        Logger().Error(InvalidIdMessage(kind));
+        Logger().Error(traits.invalidIdMessage);
         return;
     }
-    SetData(kind, NewData(kind));
-    SetErrorData(kind, std::make_shared<AdErrorData>());
-    switch (kind) {
-        case AdKind::Interstitial:
-            Max().LoadInterstitial(unit);
-            break;
-        case AdKind::Rewarded:
-            Max().LoadRewardedAd(unit);
-            break;
-        case AdKind::AppOpen:
-            Max().LoadAppOpenAd(unit);
-            break;
-        case AdKind::Banner:
-            break;
-    }
-    SetLoading(kind, true);
-    EventsOf(Events(), kind).status->Raise();
+    traits.setData(*this, NewData(kind));
+    traits.setErrorData(*this, std::make_shared<AdErrorData>());
+    traits.load(Max(), unit);
+    traits.setLoading(*this, true);
+    traits.statusEvent(Events()).Raise();
 }
 
 void ApplovinMediationService::ShowInterstitial(AdTag adTag) {
@@ -513,14 +425,14 @@ void ApplovinMediationService::OpenDebugMenu() {
 // --- SDK callbacks ---
 
 void ApplovinMediationService::OnLoaded(AdKind kind, const std::string& adUnitId, const AdInfo& info) {
-    Logger().Debug(std::string(Names(kind).loaded) + ": " + adUnitId);
+    const KindTraits& traits = Traits(kind);
+    Logger().Debug(std::string(traits.loadedName) + ": " + adUnitId);
     Logger().Debug(info.ToString());
     if (kind == AdKind::Banner)
         SetIsBannerLoaded(true);
-    SetLoading(kind, false);
-    const KindEvents events = EventsOf(Events(), kind);
-    events.loaded->Raise();
-    events.status->Raise();
+    traits.setLoading(*this, false);
+    traits.loadedEvent(Events()).Raise();
+    traits.statusEvent(Events()).Raise();
 
     std::shared_ptr<AdData> data = CurrentData(kind);
     data->EndLoadingTime = DravikTime::UtcNow();
@@ -534,26 +446,29 @@ void ApplovinMediationService::OnLoaded(AdKind kind, const std::string& adUnitId
 }
 
 void ApplovinMediationService::OnLoadFailed(AdKind kind, const std::string& adUnitId, const ErrorInfo& error) {
-    Logger().Error(std::string(Names(kind).loadFailed) + ": " + adUnitId);
+    const KindTraits& traits = Traits(kind);
+    Logger().Error(std::string(traits.loadFailedName) + ": " + adUnitId);
     Logger().Error(error.ToString());
     if (kind == AdKind::Banner)
         SetIsBannerLoaded(false);
-    SetLoading(kind, false);
-    EventsOf(Events(), kind).loadFailed->Raise();
+    traits.setLoading(*this, false);
+    traits.loadFailedEvent(Events()).Raise();
     RaiseErrorData(kind, AdOpError::Load, error);
 }
 
 void ApplovinMediationService::OnDisplayed(AdKind kind, const std::string& adUnitId) {
-    Logger().Debug(std::string(Names(kind).displayed) + ": " + adUnitId);
-    SetShowing(kind, true);
-    EventsOf(Events(), kind).shown->Raise();
+    const KindTraits& traits = Traits(kind);
+    Logger().Debug(std::string(traits.displayedName) + ": " + adUnitId);
+    traits.setShowing(*this, true);
+    traits.shownEvent(Events()).Raise();
 }
 
 void ApplovinMediationService::OnDisplayFailed(AdKind kind, const std::string& adUnitId, const ErrorInfo& error) {
-    Logger().Error(std::string(Names(kind).displayFailed) + ": " + adUnitId);
+    const KindTraits& traits = Traits(kind);
+    Logger().Error(std::string(traits.displayFailedName) + ": " + adUnitId);
     Logger().Error(error.ToString());
-    SetShowing(kind, false);
-    if (MediationServiceEvents::Plain* showFailed = EventsOf(Events(), kind).showFailed)
+    traits.setShowing(*this, false);
+    if (Plain* showFailed = traits.showFailedEvent(Events()))
         showFailed->Raise();
     RaiseErrorData(kind, AdOpError::Display, error);
 }
@@ -562,27 +477,28 @@ void ApplovinMediationService::RaiseErrorData(AdKind kind, AdOpError opType, con
     auto errorData = std::make_shared<AdErrorData>();
     errorData->OpType = opType;
     errorData->Reason = std::to_string(error.code);
-    SetErrorData(kind, errorData);
+    Traits(kind).setErrorData(*this, errorData);
     std::shared_ptr<AdData> data = CurrentData(kind);
     data->EndLoadingTime = DravikTime::UtcNow();
     Events().AdErrorDataInitialized.Raise(data, errorData);
 }
 
 void ApplovinMediationService::OnClicked(AdKind kind, const std::string& adUnitId) {
-    Logger().Debug(std::string(Names(kind).clicked) + ": " + adUnitId);
-    EventsOf(Events(), kind).clicked->Raise();
+    Logger().Debug(std::string(Traits(kind).clickedName) + ": " + adUnitId);
+    Traits(kind).clickedEvent(Events()).Raise();
 }
 
 void ApplovinMediationService::OnHidden(AdKind kind, const std::string& adUnitId) {
-    Logger().Debug(std::string(Names(kind).hidden) + ": " + adUnitId);
-    SetShowing(kind, false);
+    const KindTraits& traits = Traits(kind);
+    Logger().Debug(std::string(traits.hiddenName) + ": " + adUnitId);
+    traits.setShowing(*this, false);
     if (kind == AdKind::Rewarded) {
         const bool watched = rewardedVideoWatched_;
         Events().RewardedVideoClosed.Raise(watched);
         rewardedVideoWatched_ = false;
         return;
     }
-    if (MediationServiceEvents::Plain* closed = EventsOf(Events(), kind).closed)
+    if (Plain* closed = traits.closedEvent(Events()))
         closed->Raise();
 }
 
@@ -594,7 +510,7 @@ void ApplovinMediationService::OnRewardReceived(const std::string& adUnitId, con
 
 void ApplovinMediationService::OnRevenuePaid(AdKind kind, const std::string& adUnitId, const AdInfo& info) {
     // Only the log line goes to the main thread's next frame; the record and the event are handled here.
-    std::string line = std::string(Names(kind).revenuePaid) + ": " + adUnitId;
+    std::string line = std::string(Traits(kind).revenuePaidName) + ": " + adUnitId;
     Pellmark::MainThreadDispatcher::Enqueue([line] { Instance().Logger().Debug(line); });
     std::shared_ptr<AdData> data = CurrentData(kind);
     data->SetRevenue(info.revenue);

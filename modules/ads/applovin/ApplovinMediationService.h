@@ -96,11 +96,6 @@ private:
 
     const ApplovinMediationServiceConfig& Settings() const;
     const std::string& UnitId(AdKind kind) const;
-    std::shared_ptr<AdData> Data(AdKind kind) const;
-    void SetData(AdKind kind, std::shared_ptr<AdData> data);
-    void SetErrorData(AdKind kind, std::shared_ptr<AdErrorData> data);
-    void SetLoading(AdKind kind, bool value);
-    void SetShowing(AdKind kind, bool value);
     // The kind's current record; one is made when a callback comes before any load request.
     std::shared_ptr<AdData> CurrentData(AdKind kind);
     std::shared_ptr<AdData> NewData(AdKind kind) const;

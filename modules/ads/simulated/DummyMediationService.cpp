@@ -6,6 +6,68 @@
 #include "framework/runtime/InternetConnectionManager.h"
 
 namespace CorvaneGames::DravikModule::Services::Dummy {
+namespace {
+
+using Simulated = DummyMediationService;
+using Config = DummyMediationServiceConfig;
+using Plain = MediationServiceEvents::Plain;
+
+// What a load reads and writes per kind: plain values and plain functions, one row a kind in the order of
+// the service's Kind.
+struct KindTraits {
+    int32_t (*loadDelaySec)(const Config& config);
+    bool (*loadSucceeds)(const Config& config);
+    const char* loadedLine;
+    const char* loadFailedLine;
+    bool (*loaded)(const Simulated& service);
+    bool (*loading)(const Simulated& service);
+    void (*setLoaded)(Simulated& service, bool value);
+    void (*setLoading)(Simulated& service, bool value);
+    Plain& (*loadedEvent)(MediationServiceEvents& events);
+    Plain& (*statusEvent)(MediationServiceEvents& events);
+    Plain& (*failedEvent)(MediationServiceEvents& events);
+    bool failureClearsLoaded;  // the banner's failed load also says it is not loaded
+};
+
+const KindTraits& Traits(int kind) {
+    static const KindTraits kTraits[] = {
+        {[](const Config& c) { return c.LoadBannerDelay; }, [](const Config& c) { return c.LoadBannerSuccessfully; },
+         "Dummy Banner Loaded", "Dummy Banner Load Failed", [](const Simulated& s) { return s.IsBannerLoaded(); },
+         [](const Simulated& s) { return s.IsBannerLoading(); }, [](Simulated& s, bool v) { s.SetIsBannerLoaded(v); },
+         [](Simulated& s, bool v) { s.SetIsBannerLoading(v); },
+         [](MediationServiceEvents& e) -> Plain& { return e.BannerLoaded; },
+         [](MediationServiceEvents& e) -> Plain& { return e.BannerLoadedStatusChanged; },
+         [](MediationServiceEvents& e) -> Plain& { return e.BannerFailedToLoad; }, true},
+        {[](const Config& c) { return c.LoadInterstitialDelay; },
+         [](const Config& c) { return c.LoadInterstitialSuccessfully; }, "Dummy Interstitial Loaded",
+         "Dummy Interstitial Load Failed", [](const Simulated& s) { return s.IsInterstitialLoaded(); },
+         [](const Simulated& s) { return s.IsInterstitialLoading(); },
+         [](Simulated& s, bool v) { s.SetIsInterstitialLoaded(v); },
+         [](Simulated& s, bool v) { s.SetIsInterstitialLoading(v); },
+         [](MediationServiceEvents& e) -> Plain& { return e.InterstitialLoaded; },
+         [](MediationServiceEvents& e) -> Plain& { return e.InterstitialLoadedStatusChanged; },
+         [](MediationServiceEvents& e) -> Plain& { return e.InterstitialFailedToLoad; }, false},
+        {[](const Config& c) { return c.LoadRewardedVideoDelay; },
+         [](const Config& c) { return c.LoadRewardedVideoSuccessfully; }, "Dummy Rewarded Video Loaded",
+         "Dummy Rewarded Video Load Failed", [](const Simulated& s) { return s.IsRewardedVideoLoaded(); },
+         [](const Simulated& s) { return s.IsRewardedVideoLoading(); },
+         [](Simulated& s, bool v) { s.SetIsRewardedVideoLoaded(v); },
+         [](Simulated& s, bool v) { s.SetIsRewardedVideoLoading(v); },
+         [](MediationServiceEvents& e) -> Plain& { return e.RewardedVideoLoaded; },
+         [](MediationServiceEvents& e) -> Plain& { return e.RewardedVideoLoadedStatusChanged; },
+         [](MediationServiceEvents& e) -> Plain& { return e.RewardedVideoFailedToLoad; }, false},
+        {[](const Config& c) { return c.LoadAppOpenDelay; }, [](const Config& c) { return c.LoadAppOpenSuccessfully; },
+         "Dummy App Open Loaded", "Dummy App Open Load Failed", [](const Simulated& s) { return s.IsAppOpenLoaded(); },
+         [](const Simulated& s) { return s.IsAppOpenLoading(); }, [](Simulated& s, bool v) { s.SetIsAppOpenLoaded(v); },
+         [](Simulated& s, bool v) { s.SetIsAppOpenLoading(v); },
+         [](MediationServiceEvents& e) -> Plain& { return e.AppOpenLoaded; },
+         [](MediationServiceEvents& e) -> Plain& { return e.AppOpenLoadedStatusChanged; },
+         [](MediationServiceEvents& e) -> Plain& { return e.AppOpenFailedToLoad; }, false},
+    };
+    return kTraits[kind];
+}
+
+}  // namespace
 
 void DummyMediationService::RegisterToModule() {
     Dravik::RegisterService(Instance());
@@ -77,97 +139,32 @@ void DummyMediationService::LoadAppOpen() {
 void DummyMediationService::LoadFullScreen(Kind kind) {
     const DummyMediationServiceConfig& config = Settings();
     const bool online = Online();
-    switch (kind) {
-        case Kind::Interstitial:
-            if (IsInterstitialLoaded() || IsInterstitialLoading())
-                return;
-            SetIsInterstitialLoading(online);
-            if (online) {
-                Pellmark::Coroutines::Start(LoadRoutine(kind, config.LoadInterstitialDelay));
-            } else {
-                Events().InterstitialFailedToLoad.Raise();
-            }
-            return;
-        case Kind::RewardedVideo:
-            if (IsRewardedVideoLoaded() || IsRewardedVideoLoading())
-                return;
-            SetIsRewardedVideoLoading(online);
-            if (online) {
-                Pellmark::Coroutines::Start(LoadRoutine(kind, config.LoadRewardedVideoDelay));
-            } else {
-                Events().RewardedVideoFailedToLoad.Raise();
-            }
-            return;
-        case Kind::AppOpen:
-            if (IsAppOpenLoaded() || IsAppOpenLoading())
-                return;
-            SetIsAppOpenLoading(online);
-            if (online) {
-                Pellmark::Coroutines::Start(LoadRoutine(kind, config.LoadAppOpenDelay));
-            } else {
-                Events().AppOpenFailedToLoad.Raise();
-            }
-            return;
-        case Kind::Banner:
-            return;
+    const KindTraits& traits = Traits(static_cast<int>(kind));
+    if (traits.loaded(*this) || traits.loading(*this))
+        return;
+    traits.setLoading(*this, online);
+    if (online) {
+        Pellmark::Coroutines::Start(LoadRoutine(kind, traits.loadDelaySec(config)));
+    } else {
+        traits.failedEvent(Events()).Raise();
     }
 }
 
 Engine::Routine DummyMediationService::LoadRoutine(Kind kind, double delaySec) {
     co_await Engine::WaitForSecondsRealtime{delaySec};
-    const DummyMediationServiceConfig& config = Settings();
+    const KindTraits& traits = Traits(static_cast<int>(kind));
     MediationServiceEvents& events = Events();
-    switch (kind) {
-        case Kind::Banner:
-            if (config.LoadBannerSuccessfully) {
-                Logger().Info("Dummy Banner Loaded");
-                SetIsBannerLoaded(true);
-                SetIsBannerLoading(false);
-                events.BannerLoaded.Raise();
-                events.BannerLoadedStatusChanged.Raise();
-            } else {
-                Logger().Error("Dummy Banner Load Failed");
-                SetIsBannerLoading(false);
-                SetIsBannerLoaded(false);
-                events.BannerFailedToLoad.Raise();
-            }
-            break;
-        case Kind::Interstitial:
-            SetIsInterstitialLoading(false);
-            if (config.LoadInterstitialSuccessfully) {
-                Logger().Info("Dummy Interstitial Loaded");
-                SetIsInterstitialLoaded(true);
-                events.InterstitialLoaded.Raise();
-                events.InterstitialLoadedStatusChanged.Raise();
-            } else {
-                Logger().Error("Dummy Interstitial Load Failed");
-                events.InterstitialFailedToLoad.Raise();
-            }
-            break;
-        case Kind::RewardedVideo:
-            SetIsRewardedVideoLoading(false);
-            if (config.LoadRewardedVideoSuccessfully) {
-                Logger().Info("Dummy Rewarded Video Loaded");
-                SetIsRewardedVideoLoaded(true);
-                events.RewardedVideoLoaded.Raise();
-                events.RewardedVideoLoadedStatusChanged.Raise();
-            } else {
-                Logger().Error("Dummy Rewarded Video Load Failed");
-                events.RewardedVideoFailedToLoad.Raise();
-            }
-            break;
-        case Kind::AppOpen:
-            SetIsAppOpenLoading(false);
-            if (config.LoadAppOpenSuccessfully) {
-                Logger().Info("Dummy App Open Loaded");
-                SetIsAppOpenLoaded(true);
-                events.AppOpenLoaded.Raise();
-                events.AppOpenLoadedStatusChanged.Raise();
-            } else {
-                Logger().Error("Dummy App Open Load Failed");
-                events.AppOpenFailedToLoad.Raise();
-            }
-            break;
+    traits.setLoading(*this, false);
+    if (traits.loadSucceeds(Settings())) {
+        Logger().Info(traits.loadedLine);
+        traits.setLoaded(*this, true);
+        traits.loadedEvent(events).Raise();
+        traits.statusEvent(events).Raise();
+    } else {
+        Logger().Error(traits.loadFailedLine);
+        if (traits.failureClearsLoaded)
+            traits.setLoaded(*this, false);
+        traits.failedEvent(events).Raise();
     }
 }
 

@@ -91,8 +91,14 @@ protected:
         e.RewardedVideoClosed.Subscribe([this](bool watched) {
             seen.push_back(std::string("RewardedVideoClosed:") + (watched ? "true" : "false"));
         });
+        Note(e.RewardedVideoFailedToShow, "RewardedVideoFailedToShow");
+        Note(e.RewardedVideoClicked, "RewardedVideoClicked");
         Note(e.RewardedVideoLoadedStatusChanged, "RewardedVideoLoadedStatusChanged");
+        Note(e.AppOpenLoaded, "AppOpenLoaded");
+        Note(e.AppOpenFailedToLoad, "AppOpenFailedToLoad");
         Note(e.AppOpenShown, "AppOpenShown");
+        Note(e.AppOpenClicked, "AppOpenClicked");
+        Note(e.AppOpenLoadedStatusChanged, "AppOpenLoadedStatusChanged");
         Note(e.AppOpenFailedToShow, "AppOpenFailedToShow");
         Note(e.AppOpenClosed, "AppOpenClosed");
         e.AdDataInitialized.Subscribe([this](std::shared_ptr<AdData> data) {
@@ -311,6 +317,101 @@ INSTANTIATE_TEST_SUITE_P(
                       "Rewarded Video ID is invalid"},
         EmptyUnitCase{"_androidAppOpenAdUnitID", [](ApplovinMediationService& s) { s.LoadAppOpen(); },
                       "App Open ID is invalid"}));
+
+struct KindCase {
+    AdKind kind;
+    const char* unit;
+    const char* name;  // how the kind's events are named
+    const char* format;
+    const char* handler;  // how the kind's handlers' names begin
+    void (*load)(ApplovinMediationService&);
+    void (*show)(ApplovinMediationService&);
+    bool (*loading)(const ApplovinMediationService&);
+    bool (*showing)(const ApplovinMediationService&);
+    std::shared_ptr<AdData> (*data)(const ApplovinMediationService&);
+    const char* closed;
+};
+class ApplovinKindTest : public ApplovinMediationServiceTest, public ::testing::WithParamInterface<KindCase> {};
+
+const KindCase kBanner{AdKind::Banner, "banner-unit", "Banner", "BANNER", "OnBannerAd",
+                       [](ApplovinMediationService& s) { s.LoadBanner(); },
+                       [](ApplovinMediationService& s) { s.ShowBanner(std::nullopt); },
+                       [](const ApplovinMediationService& s) { return s.IsBannerLoading(); },
+                       [](const ApplovinMediationService& s) { return s.IsBannerShowing(); },
+                       [](const ApplovinMediationService& s) { return s.BannerData(); }, ""};
+const KindCase kInterstitial{AdKind::Interstitial, "inter-unit", "Interstitial", "INTER", "OnInterstitial",
+                             [](ApplovinMediationService& s) { s.LoadInterstitial(); },
+                             [](ApplovinMediationService& s) { s.ShowInterstitial(std::nullopt); },
+                             [](const ApplovinMediationService& s) { return s.IsInterstitialLoading(); },
+                             [](const ApplovinMediationService& s) { return s.IsInterstitialShowing(); },
+                             [](const ApplovinMediationService& s) { return s.InterstitialData(); },
+                             "InterstitialClosed"};
+const KindCase kRewarded{AdKind::Rewarded, "rewarded-unit", "RewardedVideo", "REWARDED", "OnRewardedAd",
+                         [](ApplovinMediationService& s) { s.LoadRewardedVideo(); },
+                         [](ApplovinMediationService& s) { s.ShowRewardedVideo(std::nullopt); },
+                         [](const ApplovinMediationService& s) { return s.IsRewardedVideoLoading(); },
+                         [](const ApplovinMediationService& s) { return s.IsRewardedVideoShowing(); },
+                         [](const ApplovinMediationService& s) { return s.RewardedVideoData(); },
+                         "RewardedVideoClosed:false"};
+const KindCase kAppOpen{AdKind::AppOpen, "appopen-unit", "AppOpen", "APPOPEN", "OnAppOpenAd",
+                        [](ApplovinMediationService& s) { s.LoadAppOpen(); },
+                        [](ApplovinMediationService& s) { s.ShowAppOpen(std::nullopt); },
+                        [](const ApplovinMediationService& s) { return s.IsAppOpenLoading(); },
+                        [](const ApplovinMediationService& s) { return s.IsAppOpenShowing(); },
+                        [](const ApplovinMediationService& s) { return s.AppOpenData(); }, "AppOpenClosed"};
+
+// Each kind's request, answers and failures reach that kind's flags, record and events and no other's.
+TEST_P(ApplovinKindTest, EachKindsCallbacksReachItsOwnFlagsRecordAndEvents) {
+    const KindCase& k = GetParam();
+    const std::string name = k.name;
+    ApplovinMediationService& service = StartReady();
+    k.load(service);
+    EXPECT_TRUE(k.loading(service));
+    EXPECT_EQ(seen, (std::vector<std::string>{name + "LoadedStatusChanged"}));
+    ASSERT_NE(k.data(service), nullptr);
+    EXPECT_EQ(k.data(service)->Format, k.format);
+    EXPECT_EQ(k.data(service)->MediationSource, "AppLovin");
+
+    seen.clear();
+    Max().DeliverLoaded(k.kind, k.unit);
+    EXPECT_FALSE(k.loading(service));
+    EXPECT_EQ(seen, (std::vector<std::string>{name + "Loaded", name + "LoadedStatusChanged", "AdDataInitialized"}));
+    EXPECT_EQ(lastData, k.data(service));
+    EXPECT_TRUE(Logged(kPrefix, std::string(k.handler) + "Loaded: " + k.unit));
+
+    seen.clear();
+    Max().DeliverClicked(k.kind, k.unit);
+    Max().DeliverLoadFailed(k.kind, k.unit, 204);
+    EXPECT_EQ(seen, (std::vector<std::string>{name + "Clicked", name + "FailedToLoad", "AdErrorDataInitialized"}));
+    EXPECT_EQ(lastData, k.data(service));
+    EXPECT_EQ(lastError->OpType, AdOpError::Load);
+    EXPECT_EQ(lastError->Reason, "204");
+    EXPECT_TRUE(Logged(kPrefix, std::string(k.handler) + "LoadFailed: " + k.unit));
+    EXPECT_TRUE(Logged(kPrefix, std::string(k.handler) + "Clicked: " + k.unit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ApplovinKindTest, ::testing::Values(kBanner, kInterstitial, kRewarded, kAppOpen));
+
+class ApplovinFullScreenTest : public ApplovinKindTest {};
+
+TEST_P(ApplovinFullScreenTest, AShowRunsFromDisplayToCloseAndAFailedDisplayIsReported) {
+    const KindCase& k = GetParam();
+    const std::string name = k.name;
+    ApplovinMediationService& service = StartReady();
+    k.load(service);
+    Max().DeliverLoaded(k.kind, k.unit);
+    k.show(service);
+    seen.clear();
+    Max().DeliverDisplayed(k.kind, k.unit);
+    Max().DeliverHidden(k.kind, k.unit);
+    Max().DeliverDisplayFailed(k.kind, k.unit, -23);
+    EXPECT_EQ(seen, (std::vector<std::string>{name + "Shown", k.closed, name + "FailedToShow", "AdErrorDataInitialized"}));
+    EXPECT_FALSE(k.showing(service));
+    EXPECT_EQ(lastError->OpType, AdOpError::Display);
+    EXPECT_EQ(lastError->Reason, "-23");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ApplovinFullScreenTest, ::testing::Values(kInterstitial, kRewarded, kAppOpen));
 
 TEST_F(ApplovinMediationServiceTest, AFullScreenLoadIsAskedOnceWhileLoadingOrReady) {
     ApplovinMediationService& service = StartReady();
