@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "engine/assets/EnumTraits.h"
+#include "engine/util/WholeNumber.h"
 
 namespace Engine {
 
@@ -41,10 +43,9 @@ struct DebugValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_sa
     static constexpr std::string_view kKind = "int";
     static std::string ToText(T v) { return std::to_string(v); }
     static bool FromText(std::string_view text, T& out) {
-        T value{};
-        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return false;
-        out = value;
+        const std::optional<T> value = WholeNumber::Parse<T>(text);
+        if (!value) return false;
+        out = *value;
         return true;
     }
 };

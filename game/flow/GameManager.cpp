@@ -1,7 +1,6 @@
 #include "game/flow/GameManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "engine/routines/RoutineHost.h"
 #include "engine/util/Format.h"
 #include "engine/util/StringUtil.h"
+#include "engine/util/WholeNumber.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ManualRemoteConfigSettings.h"
@@ -599,13 +599,10 @@ void GameManager::DebugSetLevel() {
     if (input == nullptr)
         return;
     const std::string text = input->text();
-    int number = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(first, last, number);
-    if (error != std::errc{} || end != last || text.empty())
+    const std::optional<int> number = Engine::WholeNumber::Parse<int>(text);
+    if (!number)
         return;
-    PlayerData::SetLastPlayedLevel(std::max(number - 1, 0));
+    PlayerData::SetLastPlayedLevel(std::max(*number - 1, 0));
     if (PlayerData::LastPlayedLevel() == 0)
         Engine::PlayerPrefs::DeleteAll();
     if (auto* settings = UIModule::Get<ViewModels::SettingsViewModel>()) {

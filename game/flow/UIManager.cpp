@@ -1,6 +1,7 @@
 #include "game/flow/UIManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -8,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
+#include "engine/util/WholeNumber.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
@@ -56,15 +58,19 @@ bool IsA(const UIManager::ViewModelBase& viewModel) {
     return dynamic_cast<const T*>(&viewModel) != nullptr;
 }
 
-// A decimal whole number, the whole text; anything else throws with a reason.
+// A decimal whole number (white space and a '+' sign allowed before it), the whole text; anything else throws
+// with the reason the error line has always given ("stoi" where no number in range starts the text).
 int ParseWholeNumber(const std::string& text) {
     if (text.empty())
         throw std::invalid_argument("no value");
-    size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used != text.size())
+    const auto number = Engine::WholeNumber::Read<int>(text, Engine::WholeNumber::Leading::SpaceAndPlus);
+    if (number.used == 0)
+        throw std::invalid_argument("stoi");
+    if (number.outOfRange)
+        throw std::out_of_range("stoi");
+    if (number.used != text.size())
         throw std::invalid_argument("'" + text + "' is not a whole number");
-    return value;
+    return number.value;
 }
 
 Models::TopBarModel* TopBar() {

@@ -1,6 +1,5 @@
 #include "modules/remoteconfig/admost/AdmostRemoteConfigService.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -9,6 +8,7 @@
 
 #include "engine/util/Format.h"
 #include "engine/util/StringUtil.h"
+#include "engine/util/WholeNumber.h"
 #include "framework/runtime/LoadTimeEntries.h"
 #include "framework/runtime/TimeoutManager.h"
 #include "modules/admost/QZAdmostBridge.h"
@@ -129,12 +129,11 @@ int64_t AdmostRemoteConfigService::ToInt64(const RemoteValue& value) {
             return RoundedToInt64(*value.Find<double>(), value);
         case Kind::Text: {
             const std::string text = Engine::StringUtil::Trim(*value.Find<std::string>());
-            char* end = nullptr;
-            errno = 0;
-            const long long number = std::strtoll(text.c_str(), &end, 10);
-            if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE)
+            const std::optional<int64_t> number =
+                Engine::WholeNumber::Parse<int64_t>(text, Engine::WholeNumber::Leading::SpaceAndPlus);
+            if (!number)
                 Unconvertible(value, "a 64-bit integer");
-            return number;
+            return *number;
         }
         default:
             Unconvertible(value, "a 64-bit integer");
