@@ -1,3 +1,11 @@
+// Sections, in order:
+//   Bullet glue: the world's Bullet objects, pending events, the near-phase pair filter, Bullet shapes
+//   Construction: the runtime's default world, scene binding, gravity
+//   Membership: colliders and bodies joining and leaving, compound bodies rebuilt
+//   Pairs: ignored collider pairs and waking bodies near a change
+//   Sync and step: transforms into Bullet (by the transform change counter), moves and drag, the step, write-back
+//   Events: trigger and contact events collected after the step and delivered
+//   Queries: rays, sweeps, overlaps and checks with layer masks and trigger rules
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>

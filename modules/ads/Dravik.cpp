@@ -1,3 +1,14 @@
+// Sections, in order:
+//   the store: the facade's enciphered store and its stored times
+//   per-kind tables: the reload policy's values and functions for each ad kind
+//   loads and retries: loaded and failed loads, planned retries, reloads when back online
+//   shows and closes: caps and cool-downs, the banner around full-screen ads, rewarded callbacks
+//   start-up: the service's events, the tester-device check, the no-ads item, the start-up steps
+//   registration and start-up: the service registration and the module's start
+//   ad operations: load, show, hide and destroy of each kind, with their checks
+//   state read through to the service: records and flags
+//   the facade's own state: no-ads, tester device, reload counts, next-show times
+//   events
 #include "modules/ads/Dravik.h"
 
 #include <algorithm>
