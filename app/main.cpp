@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ProcessSignals.h"
 #include "app/Session.h"
 
 #include <csignal>
@@ -15,6 +16,7 @@ void OnStopSignal(int) { App::Session::RequestStop(); }
 int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    App::IgnoreFailureSignals();
     std::vector<std::string_view> args(argv + 1, argv + argc);
     return App::RunCommandLine(args, std::cout, std::cerr, App::DefaultAssetsPath());
 }
