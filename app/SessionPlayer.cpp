@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/camera/RenderCamera.h"
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/physics/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -19,7 +22,7 @@
 #include "game/combat/hits/Hit_Ally.h"
 #include "game/combat/hits/Hit_Body.h"
 #include "game/combat/hits/Hit_Head.h"
-#include "game/combat/player/FPSController.h"
+#include "game/combat/player/Gun.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/props/ExplosionObjects.h"
 #include "game/flow/EndOfLine.h"
@@ -379,13 +382,7 @@ bool SessionPlayer::HandleScreens() {
     auto chance = [this](float p) { return random_.Value() < p; };
     bool tapped = false;
     if (name == "StartMenu") {
-        if (shopVisitDue_ && chance(0.5f)) {
-            shopVisitDue_ = false;
-            tapped = tapFirst({"ShopButton"});
-        } else if (chance(0.3f)) {
-            tapped = tapFirst({"DailyRewardButton"});
-        }
-        tapped = tapped || tapFirst({"TapToPlayButton"});
+        tapped = tapFirst({"TapToPlayButton"});
     } else if (name == "Settings") {
         if (visit < 6) {
             tapped = tapFirst({visit == 3 ? "AudioToggle" : visit == 4 ? "VibrationToggle" : "MusicToggle"});
@@ -499,35 +496,69 @@ void SessionPlayer::WatchWallet() {
 
 // ---- Playing a level ----
 
-Engine::RenderCamera* SessionPlayer::AimCamera() const {
-    auto* aim = Engine::FindObjectOfType<FPSController>();
-    return aim != nullptr ? aim->FPSCamera.Get() : nullptr;
+const Engine::Transform* SessionPlayer::Crosshair() {
+    // Where the drawn bow points: the crosshair the player sees in the first-person view.
+    Gun* bow = Gun::gun();
+    Engine::GameObject* shotPoint = bow != nullptr ? bow->shotPoint.Get() : nullptr;
+    return shotPoint != nullptr ? &shotPoint->transform() : nullptr;
 }
 
-std::vector<SessionPlayer::Target> SessionPlayer::VisibleTargets(const Engine::RenderCamera& camera) const {
+glm::vec2 SessionPlayer::AimError(const Engine::Transform& aim, glm::vec3 worldPoint) {
+    const glm::vec3 forward = aim.forward();
+    const glm::vec3 wanted = glm::normalize(worldPoint - aim.position());
+    float yaw = glm::degrees(std::atan2(wanted.x, wanted.z) - std::atan2(forward.x, forward.z));
+    while (yaw > 180.0f) {
+        yaw -= 360.0f;
+    }
+    while (yaw < -180.0f) {
+        yaw += 360.0f;
+    }
+    const float pitch =
+        glm::degrees(std::asin(std::clamp(wanted.y, -1.0f, 1.0f)) - std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+    return {yaw, pitch};
+}
+
+std::vector<SessionPlayer::Target> SessionPlayer::VisibleTargets(const Engine::Transform& from) const {
     std::vector<Target> targets;
-    auto visible = [&camera](glm::vec3 world) {
-        const glm::vec3 screen = camera.WorldToScreenPoint(world);
-        return screen.z > 0.0f && screen.x >= 0.0f && screen.y >= 0.0f &&
-               screen.x < static_cast<float>(Engine::Screen::width()) &&
-               screen.y < static_cast<float>(Engine::Screen::height());
+    auto centreOf = [](const Engine::Component& zone) {
+        const auto* collider = zone.gameObject().GetComponent<Engine::Collider>();
+        return collider != nullptr ? collider->bounds().center() : zone.transform().position();
+    };
+    auto inView = [&from](glm::vec3 point) {
+        const glm::vec3 towards = point - from.position();
+        if (glm::length(towards) < 0.5f) {
+            return false;
+        }
+        const glm::vec2 error = AimError(from, point);
+        return std::fabs(error.x) < kTurnReachDeg && std::fabs(error.y) < kTiltReachDeg;
     };
     auto alive = [](const Engine::Handle<DamageManager>& holder) {
         return holder.Get() != nullptr && !holder->IsDead() && !holder->IsPlayer;
     };
     for (const Hit_Head* head : Engine::FindObjectsOfType<Hit_Head>()) {
-        if (alive(head->damageManage) && visible(head->transform().position())) {
-            targets.push_back({head->transform().position(), 0});
+        if (alive(head->damageManage) && inView(centreOf(*head))) {
+            targets.push_back({centreOf(*head), 0});
         }
     }
     for (const Hit_Body* body : Engine::FindObjectsOfType<Hit_Body>()) {
-        if (body->damageManage.Get() != nullptr && alive(body->damageManage) && visible(body->transform().position())) {
-            targets.push_back({body->transform().position(), 1});
+        if (alive(body->damageManage) && inView(centreOf(*body))) {
+            targets.push_back({centreOf(*body), 1});
+        }
+    }
+    // An explosive is worth an arrow when an enemy stands within its blast.
+    std::vector<glm::vec3> enemies;
+    for (const DamageManager* holder : Engine::FindObjectsOfType<DamageManager>()) {
+        if (!holder->IsPlayer && !holder->IsDead() && holder->gameObject().GetComponentInChildren<Hit_Ally>(true) == nullptr) {
+            enemies.push_back(holder->transform().position());
         }
     }
     for (const ExplosionObjects* explosive : Engine::FindObjectsOfType<ExplosionObjects>()) {
-        if (visible(explosive->transform().position())) {
-            targets.push_back({explosive->transform().position(), 2});
+        const glm::vec3 centre = centreOf(*explosive);
+        const float reach = std::max({explosive->radius, explosive->radiusexp, kBlastGuessM});
+        const bool worth = std::any_of(enemies.begin(), enemies.end(),
+                                       [&](glm::vec3 enemy) { return glm::distance(enemy, centre) <= reach; });
+        if (worth && inView(centre)) {
+            targets.push_back({centre, 2});
         }
     }
     return targets;
@@ -572,8 +603,15 @@ void SessionPlayer::WatchCombat() {
 
 bool SessionPlayer::HandleLevel() {
     PlayerController* rig = Engine::FindObjectOfType<PlayerController>();
-
     if (rig == nullptr || !rig->isGunControl || rig->playerState != PlayerState::Idle) {
+        return false;
+    }
+    bool enemiesLeft = false;
+    for (const DamageManager* holder : Engine::FindObjectsOfType<DamageManager>()) {
+        enemiesLeft = enemiesLeft || (!holder->IsPlayer && !holder->IsDead() &&
+                                      holder->gameObject().GetComponentInChildren<Hit_Ally>(true) == nullptr);
+    }
+    if (!enemiesLeft) {
         return false;
     }
     if (settingsVisitDue_ && shotsThisLevel_ == 0) {
@@ -587,37 +625,37 @@ bool SessionPlayer::HandleLevel() {
             }
         }
     }
-    Engine::RenderCamera* camera = AimCamera();
-    if (camera == nullptr || VisibleTargets(*camera).empty()) {
-        return false;
-    }
     aiming_ = true;
     StartCoroutine(Shoot());
     return true;
 }
 
 Engine::Routine SessionPlayer::Shoot() {
-    const glm::vec2 centre = ScreenCentre();
-    glm::vec2 finger = centre;
+    glm::vec2 finger = ScreenCentre();
     Engine::Input::PressPointer(finger);
-    // The view goes first-person while the finger rests.
+    // The view goes first-person and the bow is drawn while the finger rests.
     const double pressedAt = Engine::Time::RealtimeSinceStartup();
-    auto firstPerson = [pressedAt] {
-        CameraFollow* director = Engine::FindObjectOfType<CameraFollow>();
-        return (director != nullptr && director->FpsActive()) || Engine::Time::RealtimeSinceStartup() - pressedAt > 2.0;
+    auto drawn = [pressedAt] {
+        const CameraFollow* director = Engine::FindObjectOfType<CameraFollow>();
+        const PlayerController* rig = Engine::FindObjectOfType<PlayerController>();
+        const bool ready = director != nullptr && director->FpsActive() && rig != nullptr &&
+                           rig->shotState == ShotState::ShotisReady && Crosshair() != nullptr;
+        return ready || Engine::Time::RealtimeSinceStartup() - pressedAt > kDrawGiveUpSec;
     };
-    co_await Engine::WaitUntil{firstPerson};
-    co_await Engine::WaitForSecondsRealtime{0.3};
+    co_await Engine::WaitUntil{drawn};
 
-    Engine::RenderCamera* camera = AimCamera();
-    std::vector<Target> targets = camera != nullptr ? VisibleTargets(*camera) : std::vector<Target>{};
+    const Engine::Transform* crosshair = Crosshair();
+    std::vector<Target> targets = crosshair != nullptr ? VisibleTargets(*crosshair) : std::vector<Target>{};
     if (targets.empty()) {
+        // Nothing to shoot at from here: the finger slides off without a shot.
         Engine::Input::CancelPointer();
+        co_await Engine::WaitForSecondsRealtime{1.0};
         aiming_ = false;
         co_return;
     }
     // Heads, bodies or explosives by a seeded choice among what is in view.
-    const int wantedKind = random_.Range(0, 3);
+    const float roll = random_.Value();
+    const int wantedKind = roll < 0.7f ? 0 : roll < 0.9f ? 1 : 2;
     std::vector<Target> wanted;
     for (const Target& target : targets) {
         if (target.kind == wantedKind) {
@@ -629,49 +667,30 @@ Engine::Routine SessionPlayer::Shoot() {
     }
     const Target target = wanted[static_cast<size_t>(random_.Range(0, static_cast<int>(wanted.size())))];
     const bool aimedWell = random_.Value() < static_cast<float>(options_.skill);
-    glm::vec2 error{0.0f};
+    glm::vec2 offsetDeg{0.0f};
     if (!aimedWell) {
         const float angle = random_.Range(0.0f, 6.2831853f);
-        const float distance = random_.Range(40.0f, 160.0f);
-        error = {std::cos(angle) * distance, std::sin(angle) * distance};
+        const float distance = random_.Range(kMissMinDeg, kMissMaxDeg);
+        offsetDeg = {std::cos(angle) * distance, std::sin(angle) * distance};
     }
 
-    // Drag until the crosshair (the screen's centre) rests on the aim point. Which way a drag turns the view
-    // is learnt as a player learns it: by watching the aim point move.
-    glm::vec2 gain{0.35f, 0.35f};
-    glm::vec2 lastOffset{0.0f};
-    bool haveLast = false;
-    int settled = 0;
+    // Drag until the crosshair rests on the aim point: a drag to the right turns the bow to the right.
     const double aimStart = Engine::Time::RealtimeSinceStartup();
-    const float edge = 0.15f * static_cast<float>(Engine::Screen::width());
+    const float edge = 0.2f * static_cast<float>(Engine::Screen::width());
+    const glm::vec2 low{edge, edge};
+    const glm::vec2 high{static_cast<float>(Engine::Screen::width()) - edge,
+                         static_cast<float>(Engine::Screen::height()) - edge};
     while (Engine::Time::RealtimeSinceStartup() - aimStart < kAimGiveUpSec) {
-        camera = AimCamera();
-        if (camera == nullptr) {
+        crosshair = Crosshair();
+        if (crosshair == nullptr) {
             break;
         }
-        const glm::vec3 onScreen = camera->WorldToScreenPoint(target.position);
-        const glm::vec2 offset = glm::vec2(onScreen.x, onScreen.y) + error - centre;
-        if (std::fabs(offset.x) < kAimTolerancePx && std::fabs(offset.y) < kAimTolerancePx) {
-            if (++settled >= 3) {
-                break;
-            }
-        } else {
-            settled = 0;
+        const glm::vec2 error = AimError(*crosshair, target.position) + offsetDeg;
+        if (std::fabs(error.x) <= kAimToleranceDeg && std::fabs(error.y) <= kAimToleranceDeg) {
+            break;
         }
-        if (haveLast) {
-            for (int axis = 0; axis < 2; ++axis) {
-                if (std::fabs(offset[axis]) > std::fabs(lastOffset[axis]) + 1.0f && std::fabs(offset[axis]) > 20.0f) {
-                    gain[axis] = -gain[axis];
-                }
-            }
-        }
-        lastOffset = offset;
-        haveLast = true;
-        glm::vec2 step = offset * gain;
-        step = glm::clamp(step, glm::vec2(-25.0f), glm::vec2(25.0f));
-        finger = glm::clamp(finger + step, glm::vec2(edge, edge),
-                            glm::vec2(static_cast<float>(Engine::Screen::width()) - edge,
-                                      static_cast<float>(Engine::Screen::height()) - edge));
+        const glm::vec2 step = glm::clamp(error * kPixelsPerDeg, glm::vec2(-kMaxStepPx), glm::vec2(kMaxStepPx));
+        finger = glm::clamp(finger + step, low, high);
         Engine::Input::MovePointer(finger);
         co_await Engine::NextFrame{};
     }
@@ -680,7 +699,7 @@ Engine::Routine SessionPlayer::Shoot() {
     ++shotsThisLevel_;
     ++pendingHitShots_;
     lastShotAt_ = Engine::Time::RealtimeSinceStartup();
-    co_await Engine::WaitForSecondsRealtime{1.0};
+    co_await Engine::WaitForSecondsRealtime{kAfterShotSec};
     aiming_ = false;
 }
 

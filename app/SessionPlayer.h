@@ -18,7 +18,7 @@
 
 namespace Engine {
 class GameObject;
-class RenderCamera;
+class Transform;
 }  // namespace Engine
 
 namespace Managers {
@@ -70,9 +70,22 @@ public:
     // Time between two looks at the screen, and a finger's time on a button (real seconds).
     static constexpr double kLookSec = 0.25;
     static constexpr double kTapHoldSec = 0.05;
-    // How close (pixels) the crosshair must come to the aim point before the finger lifts.
-    static constexpr float kAimTolerancePx = 6.0f;
-    static constexpr double kAimGiveUpSec = 4.0;
+    // Aiming: how close (degrees) the crosshair must come to the aim point before the finger lifts, how far a
+    // drag moves per degree still to go (the aim turns about 1.5 degrees per pixel; less keeps the aim's own
+    // smoothing from overshooting), and how far off a poorly aimed shot goes.
+    static constexpr float kAimToleranceDeg = 0.3f;
+    static constexpr float kPixelsPerDeg = 0.35f;
+    static constexpr float kMaxStepPx = 6.0f;
+    static constexpr float kMissMinDeg = 1.5f;
+    static constexpr float kMissMaxDeg = 6.0f;
+    // How far the player turns and tilts from a stop to reach a target, and the blast reach it assumes for an
+    // explosive that states none.
+    static constexpr float kTurnReachDeg = 100.0f;
+    static constexpr float kTiltReachDeg = 60.0f;
+    static constexpr float kBlastGuessM = 4.0f;
+    static constexpr double kAimGiveUpSec = 6.0;
+    static constexpr double kDrawGiveUpSec = 5.0;
+    static constexpr double kAfterShotSec = 0.4;
 
     void Configure(const SessionOptions& options);
     const SessionPlayerReport& Report() const { return report_; }
@@ -110,8 +123,10 @@ private:
     bool Tappable(Engine::GameObject* button) const;
     void StartTap(Engine::GameObject* button);
 
-    std::vector<Target> VisibleTargets(const Engine::RenderCamera& camera) const;
-    Engine::RenderCamera* AimCamera() const;
+    std::vector<Target> VisibleTargets(const Engine::Transform& from) const;
+    static const Engine::Transform* Crosshair();
+    // Yaw (x) and pitch (y) in degrees from the forward axis of `aim` to the direction of `worldPoint`.
+    static glm::vec2 AimError(const Engine::Transform& aim, glm::vec3 worldPoint);
     std::string LossReason() const;
 
     void OnScreenActivated(Velden::Core::ViewModel<void, void>* viewModel);
