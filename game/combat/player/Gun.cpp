@@ -202,6 +202,15 @@ void Gun::Shoot() {
         return;
     if (!(Engine::Time::TimeSinceStart() > timefire + FireRate) || gunState != 0 || AmmoIn <= 0)
         return;
+    if (!Bullets) {
+        // A bow without an arrow template would spend the nocked arrow on nothing: refuse the release.
+        if (!missingArrowLogged_) {
+            missingArrowLogged_ = true;
+            Engine::Log::Error("Gun: the bow '" + gameObject().Name() +
+                               "' has no arrow template (the selected arrow item sets none); it cannot shoot");
+        }
+        return;
+    }
     if (FPSController* aim = FPSmotor.Get())
         aim->stunY = KickPower;
     if (SoundGunFire && !SoundGunFireList.empty())

@@ -129,4 +129,5 @@ private:
     Engine::Routine IsInfinityShot(bool hit, Engine::Handle<Engine::GameObject> arrow);
     void SubscribeToHolder();
     bool subscribed_ = false;
+    bool missingArrowLogged_ = false;
 };

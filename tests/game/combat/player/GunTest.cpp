@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/animation/Animation.h"
 #include "game/flow/PlayerData.h"
@@ -132,6 +134,18 @@ TEST_F(GunTest, ASecondReleaseInsideTheFireIntervalCreatesNoArrowButCostsOne) {
     Release();
     EXPECT_EQ(ArrowCount(), 1u);
     EXPECT_FLOAT_EQ(rig_->gunClipControl, 6.0f);
+}
+
+TEST_F(GunTest, ABowWithoutAnArrowTemplateRefusesTheReleaseAndSaysSoOnce) {
+    bow_->Bullets.reset();
+    Release();
+    Release();
+    EXPECT_EQ(ArrowCount(), 0u);
+    EXPECT_EQ(bow_->AmmoIn, 1);  // the nocked arrow is not spent on nothing
+    EXPECT_EQ(bow_->gunState, 0);
+    const std::vector<std::string> errors = Log().Texts(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("no arrow template"), std::string::npos) << errors.front();
 }
 
 TEST_F(GunTest, AShotIntoTheVoidKeepsTheRigAndRemovesTheArrowLater) {
