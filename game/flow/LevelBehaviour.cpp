@@ -1,5 +1,7 @@
 #include "game/flow/LevelBehaviour.h"
 
+#include <vector>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/effects/RenderSettings.h"
 #include "engine/log/Log.h"
@@ -45,12 +47,28 @@ void LevelBehaviour::LevelInitiate() {
     Engine::RenderSettings::SetFog(fogAdd);
     Engine::RenderSettings::SetFogStartDistance(fogStartValue);
 
-    // The rig is found without creating one: a scene without a rig (a test) skips this step.
-    if (auto* rig = Engine::FindObjectOfType<PlayerController>()) {
+    // The rig is found without creating one: a scene without a rig (a test) skips this step. The main scene
+    // keeps its rig inactive until the first level is there; the level's path is built on an awake rig, so
+    // the rig is woken here (the game manager's activation that follows the load is then a no-op).
+    if (auto* rig = Engine::FindObjectOfType<PlayerController>(true)) {
+        WakeRig(*rig);
         rig->InitializePlayer();
         if (WPController* waypoints = rig->playerWaypoint.Get())
             waypoints->ManageWaypoint();
     }
+}
+
+void LevelBehaviour::WakeRig(PlayerController& rig) {
+    if (rig.gameObject().ActiveInHierarchy())
+        return;
+    std::vector<Engine::GameObject*> inactive;
+    for (Engine::Transform* node = &rig.transform(); node != nullptr; node = node->parent()) {
+        if (!node->gameObject().ActiveSelf())
+            inactive.push_back(&node->gameObject());
+    }
+    // Outermost first, so each object wakes once, with its parents already active.
+    for (auto it = inactive.rbegin(); it != inactive.rend(); ++it)
+        (*it)->SetActive(true);
 }
 
 void LevelBehaviour::DayModeState() {

@@ -5,6 +5,8 @@
 #include "framework/core/Event.h"
 #include "game/flow/SingletonBehaviour.h"
 
+class PlayerController;
+
 namespace Behaviours {
 
 // The root component of every level template: the level's time of day (sky and light), fog and music, and
@@ -40,6 +42,10 @@ public:
     void DayModeState();
     // Fog on exactly when `fogOn`, starting at fogStartValue (for scene events).
     void FogControl(bool fogOn);
+
+private:
+    // Activates the rig and every inactive object above it.
+    static void WakeRig(PlayerController& rig);
 };
 
 }  // namespace Behaviours

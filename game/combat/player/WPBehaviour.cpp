@@ -22,6 +22,9 @@ void WPBehaviour::Awake() {
         rig->playerWaypoint = dynamic_cast<WPController*>(this);
         if (!wp_event)
             wp_event = rig->playerPath;
+        // A rig that has not woken yet has not taken its follower: take it from the rig's object.
+        if (!wp_event)
+            wp_event = rig->gameObject().GetComponent<Engine::SplineFollower>();
     }
     if (!wpPathMan)
         wpPathMan = gameObject().GetComponent<Engine::SplinePath>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/spline/SplinePath.h"
+#include "game/flow/LevelBehaviour.h"
 #include "game/combat/player/Cover.h"
 #include "game/combat/player/WPController.h"
 #include "tests/game/combat/player/PlayerCombatFixture.h"
@@ -72,6 +73,37 @@ TEST_F(WPBehaviourTest, ACoverNamesItsTriggersByItsGait) {
     EXPECT_EQ(animation_->triggerState, "StopLooking");
     EXPECT_EQ(rig_->startAnimString, "CrouchWalk");
     EXPECT_EQ(rig_->playerState, PlayerState::Idle);
+}
+
+// The main scene keeps its rig inactive until the first level has loaded: the level's start-up still builds the
+// path on that rig, and the rig walks it.
+class WPBehaviourSleepingRigTest : public PlayerCombatTesting::PlayerCombatFixture {};
+
+TEST_F(WPBehaviourSleepingRigTest, TheFirstLevelStartsTheWalkOfARigThatWasStillInactive) {
+    BuildRig();
+    Engine::GameObject* pathObject = Engine::GameObject::Create("Path", &level_->transform(), false);
+    auto* path = pathObject->AddComponent<Engine::SplinePath>();
+    for (int i = 0; i < 2; ++i) {
+        Engine::GameObject* point = Engine::GameObject::Create("WP" + std::to_string(i), &pathObject->transform());
+        point->transform().SetPosition(glm::vec3(0.0f, 0.0f, 20.0f * static_cast<float>(i)));
+        point->AddComponent<Cover>()->CoverStop = false;
+        path->waypoints.emplace_back(&point->transform());
+    }
+    auto* setup = pathObject->AddComponent<WPController>();
+    for (int i = 0; i < 2; ++i)
+        setup->CoverPrefabList.emplace_back(Engine::GameObject::Create("CoverTemplate")->AddComponent<Cover>());
+    pathObject->SetActive(true);  // the level's objects wake before the rig does
+
+    level_->LevelInitiate();
+    rigRoot_->SetActive(true);  // the game manager's activation after the load
+    StepSeconds(1.0);
+
+    EXPECT_EQ(rig_->playerWaypoint.Get(), setup);
+    EXPECT_EQ(setup->wp_event.Get(), follower_);
+    EXPECT_EQ(follower_->events.size(), 2u);
+    EXPECT_TRUE(follower_->IsMoving());
+    EXPECT_GT(rigRoot_->transform().position().z, 1.0f);
+    EXPECT_FALSE(Log().Contains(Engine::LogLevel::Error, "inactive"));
 }
 
 }  // namespace
