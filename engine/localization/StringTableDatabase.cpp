@@ -92,6 +92,12 @@ StringTable* StringTableDatabase::GetTable(std::string_view collectionName, cons
 }
 
 StringTable* StringTableDatabase::GetTable(std::string_view collectionName) {
+    // The collection is loaded first: its file may name the locales the selection is made from.
+    if (FindCollection(collectionName) == nullptr && !assetsRoot_.empty() &&
+        loadAttempted_.count(collectionName) == 0) {
+        loadAttempted_.emplace(collectionName);
+        LoadCollection(std::string(kCollectionFolder) + std::string(collectionName));
+    }
     const Locale* selected = settings_.SelectedLocale();
     return selected == nullptr ? nullptr : GetTable(collectionName, selected->identifier);
 }
@@ -250,6 +256,15 @@ bool StringTableDatabase::LoadCollectionJson(std::string_view jsonText, std::str
 
     for (auto& [code, table] : tables) {
         AddTable(table);
+    }
+    // A project that configured no locales speaks the languages its string tables list, in their order.
+    if (settings_.AvailableLocales().Locales().empty()) {
+        if (const auto locales = root.find("locales"); locales != root.end() && locales->is_array()) {
+            for (const auto& code : *locales) {
+                if (code.is_string() && !code.get<std::string>().empty())
+                    settings_.AvailableLocales().AddLocale(Locale::FromCode(code.get<std::string>()));
+            }
+        }
     }
     if (tables.empty() && FindCollection(name) == nullptr) {
         // A collection without any locale still makes its keys known.
