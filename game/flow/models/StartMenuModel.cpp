@@ -55,8 +55,10 @@ void StartMenuModel::StartGame() {
     }
     if (auto* player = FindManager<PlayerController>()) {
         player->firstSessionTime = kFirstSessionTimeSec;
+        // The rig's first waypoint stopped its follower for the menu: the walk starts again from the path's
+        // beginning (a resume would leave a stopped follower standing).
         if (Engine::SplineFollower* path = player->playerPath.Get()) {
-            path->Resume();
+            path->Restart();
         }
     }
 }

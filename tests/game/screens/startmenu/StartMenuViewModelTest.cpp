@@ -66,4 +66,24 @@ TEST_F(StartMenuViewModelTest, TapToPlaySetsTheCharacterWalkingOnItsPath) {
     EXPECT_TRUE(follower->IsMoving());
 }
 
+// The rig's first waypoint stops its follower for the menu; play starts the walk again from the beginning.
+TEST_F(StartMenuViewModelTest, TapToPlayRestartsAFollowerTheMenuStopped) {
+    Engine::GameObject* pathObject = Engine::GameObject::Create("Path");
+    auto* path = pathObject->AddComponent<Engine::SplinePath>();
+    path->points = {{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};
+    Engine::GameObject* player = Engine::GameObject::Create("Player");
+    auto* follower = player->AddComponent<Engine::SplineFollower>();
+    player->AddComponent<PlayerController>();
+    follower->SetPath(path);
+    StepSeconds(0.5);
+    follower->Stop();
+    StepFrames(1);
+
+    screen_.view->TapToPlayButton()->Press();
+    EXPECT_TRUE(follower->IsMoving());
+    EXPECT_FLOAT_EQ(player->transform().position().z, 0.0f);
+    StepSeconds(1.0);
+    EXPECT_GT(player->transform().position().z, 1.0f);
+}
+
 }  // namespace
