@@ -138,6 +138,8 @@ void SessionPlayer::OnLevelLoaded() {
     continueTakenThisLevel_ = false;
     hostageLost_ = false;
     levelIndexAtLoad_ = Models::PlayerData::LastPlayedLevel();
+    // A new level's explosives are counted from here; the old level's went with it.
+    explodedSeen_.clear();
     settingsVisitDue_ = settingsVisitDue_ || random_.Value() < 0.1f;
     shopVisitDue_ = shopVisitDue_ || random_.Value() < 0.25f;
     RecordStory("LevelStarted", "level", std::to_string(levelIndexAtLoad_ + 1));
