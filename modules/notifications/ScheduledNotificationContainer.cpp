@@ -16,8 +16,6 @@
 namespace CorvaneGames::NulvarModule {
 namespace {
 
-using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
-
 constexpr int64_t kTicksAtUnixEpoch = 621355968000000000;
 constexpr int64_t kMaxTicks = 3155378975999999999;  // 9999-12-31 23:59:59.9999999
 constexpr uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFull;
@@ -73,7 +71,7 @@ std::vector<uint8_t> ScheduledNotificationContainer::Encode(const std::vector<Sc
         out.push_back(record.HasFinalDeliveryDate ? 1 : 0);
         if (!record.HasFinalDeliveryDate)
             continue;
-        Engine::DateTime stored = record.FinalDeliveryDate;
+        NotificationDate stored = record.FinalDeliveryDate;
         uint64_t kindBits = 0;
         if (record.FinalDeliveryDateKind == DateTimeKind::Local) {
             stored -= std::chrono::seconds(utcOffsetSec);
@@ -81,8 +79,7 @@ std::vector<uint8_t> ScheduledNotificationContainer::Encode(const std::vector<Sc
         } else if (record.FinalDeliveryDateKind == DateTimeKind::Utc) {
             kindBits = kUtcBit;
         }
-        int64_t ticks =
-            kTicksAtUnixEpoch + std::chrono::duration_cast<Ticks>(stored.time_since_epoch()).count();
+        int64_t ticks = kTicksAtUnixEpoch + stored.time_since_epoch().count();
         ticks = std::clamp<int64_t>(ticks, 0, kMaxTicks);
         PutLittleEndian(out, static_cast<uint64_t>(ticks) | kindBits, 8);
     }
@@ -115,8 +112,7 @@ std::optional<std::vector<ScheduledNotification>> ScheduledNotificationContainer
             const int64_t ticks = static_cast<int64_t>(raw & kTicksMask);
             if (kindBits == (kUtcBit | kLocalBit) || ticks > kMaxTicks)
                 return fail("record " + std::to_string(records.size()) + " has an invalid date");
-            Engine::DateTime value{
-                std::chrono::duration_cast<Engine::DateTime::duration>(Ticks(ticks - kTicksAtUnixEpoch))};
+            NotificationDate value{DateTicks(ticks - kTicksAtUnixEpoch)};
             if (kindBits == kLocalBit) {
                 record.FinalDeliveryDateKind = DateTimeKind::Local;
                 value += std::chrono::seconds(utcOffsetSec);
@@ -162,12 +158,13 @@ void ScheduledNotificationContainer::Load() {
                     (ec ? " failed: " + ec.message() : std::string()) + ", starting with no records");
         return;
     }
+    // Compared in the record's ticks: a late record's date does not fit the clock's nanoseconds.
     Engine::IClock& clock = Engine::Runtime::Current().Clock();
-    const Engine::DateTime localNow = clock.LocalNow();
-    const Engine::DateTime utcNow = clock.UtcNow();
+    const NotificationDate localNow = std::chrono::time_point_cast<DateTicks>(clock.LocalNow());
+    const NotificationDate utcNow = std::chrono::time_point_cast<DateTicks>(clock.UtcNow());
     for (const ScheduledNotification& record : *read) {
         if (record.HasFinalDeliveryDate) {
-            const Engine::DateTime now =
+            const NotificationDate now =
                 record.FinalDeliveryDateKind == DateTimeKind::Utc ? utcNow : localNow;
             if (record.FinalDeliveryDate < now)
                 continue;

@@ -30,7 +30,7 @@ protected:
         record.Repeating = repeating;
         record.HasFinalDeliveryDate = final.has_value();
         if (final) {
-            record.FinalDeliveryDate = *final;
+            record.FinalDeliveryDate = std::chrono::time_point_cast<DateTicks>(*final);
             record.FinalDeliveryDateKind = kind;
         }
         return record;
@@ -82,6 +82,36 @@ TEST_F(ScheduledNotificationContainerTest, LoadingDropsRecordsWhoseFinalDateHasP
     for (const auto& record : *Container::ScheduledNotifications())
         ids.push_back(record.Id);
     EXPECT_EQ(ids, (std::vector<int32_t>{2, 3}));
+}
+
+TEST_F(ScheduledNotificationContainerTest, DatesUpToTheLastSecondOfTheYear9999SurviveLoadAndSave) {
+    using namespace std::chrono;
+    struct Case {
+        int32_t id;
+        sys_seconds date;
+        DateTimeKind kind;
+    };
+    const Case cases[] = {
+        {1, sys_days{year{2262} / 4 / 12} + 0s, DateTimeKind::Utc},
+        {2, sys_days{year{2300} / 1 / 1} + 19h, DateTimeKind::Local},
+        {3, sys_days{year{9999} / 12 / 31} + 23h + 59min + 59s, DateTimeKind::Utc},
+        {4, sys_days{year{9999} / 12 / 31} + 23h + 59min + 59s, DateTimeKind::Local},
+    };
+    std::vector<ScheduledNotification> records;
+    for (const Case& c : cases) {
+        ScheduledNotification record = Record(c.id, false);
+        record.HasFinalDeliveryDate = true;
+        record.FinalDeliveryDate = c.date;
+        record.FinalDeliveryDateKind = c.kind;
+        records.push_back(record);
+    }
+    const std::vector<uint8_t> bytes = Container::Encode(records, 3 * 3600);
+    WriteFile(FilePath(), bytes);
+    Container::Load();
+    ASSERT_NE(Container::ScheduledNotifications(), nullptr);
+    EXPECT_EQ(*Container::ScheduledNotifications(), records);
+    Container::Save();
+    EXPECT_EQ(ReadFile(FilePath()), bytes);
 }
 
 TEST_F(ScheduledNotificationContainerTest, AFileOfPastRecordsLoadsEmptyAndTheNextSaveEmptiesIt) {
