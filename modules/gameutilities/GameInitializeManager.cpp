@@ -96,6 +96,8 @@ Engine::Routine GameInitializeManager::StartRoutine() {
 
 void GameInitializeManager::OnApplicationQuit() {
     PlayerData::SetFirstSession(false);
+    // The quit's global save may already have run, and without autosave nothing else writes the store.
+    PlayerDataManager::Save();
     AsyncSingletonBehaviour::OnApplicationQuit();
 }
 

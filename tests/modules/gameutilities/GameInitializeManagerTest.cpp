@@ -197,5 +197,16 @@ TEST_F(GameInitializeManagerTest, QuittingEndsTheFirstSession) {
     EXPECT_FALSE(PlayerData::FirstSession());
 }
 
+TEST_F(GameInitializeManagerTest, TheEndOfTheFirstSessionIsStoredForTheNextLaunch) {
+    Prepare();
+    AddSequencer();
+    StepSeconds(1.0);
+    Engine::Application::Quit();
+    Prepare();  // the next launch, on the same data folder
+    AddSequencer();
+    StepSeconds(1.0);
+    EXPECT_FALSE(PlayerData::FirstSession());
+}
+
 }  // namespace
 }  // namespace CorvaneGames::Pellmark::GameUtilities
