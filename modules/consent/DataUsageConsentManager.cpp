@@ -105,8 +105,25 @@ Engine::TextDownloadClient& DataUsageConsentManager::WebClient() {
     return *webClient_;
 }
 
+DataUsageConsentManager::Area DataUsageConsentManager::LastKnownArea() {
+    // No area known from an earlier check: treated as inside the EEA, the safe side for the player.
+    switch (Engine::PlayerPrefs::GetInt(kLastAreaKey, static_cast<int>(Area::EuropeEconomicArea))) {
+        case static_cast<int>(Area::Safe):
+            return Area::Safe;
+        case static_cast<int>(Area::California):
+            return Area::California;
+        default:
+            return Area::EuropeEconomicArea;
+    }
+}
+
 void DataUsageConsentManager::Initialize(Pellmark::SetResult setResult) {
     initResult_ = std::move(setResult);
+    // A returning player's result is reported at once, before the check can answer: until it does, the
+    // area the last check answered holds.
+    returningPlayer_ = UserConsent() != UserResponse::Unknown;
+    if (returningPlayer_)
+        currentArea_ = LastKnownArea();
     // The prompt's texts come from the localization module; its result is not awaited.
     if (Localization::Ombrel* localization = Localization::Ombrel::Instance())
         localization->Initialize();
@@ -181,6 +198,8 @@ void DataUsageConsentManager::OnDownloadStringCompleted(Engine::TextDownloadClie
     }
     currentArea_ = area;
     gdprFailure_ = false;
+    Engine::PlayerPrefs::SetInt(kLastAreaKey, static_cast<int>(area));
+    Engine::PlayerPrefs::Save();
 }
 
 void DataUsageConsentManager::OnTimeout() {
@@ -199,7 +218,9 @@ void DataUsageConsentManager::StopListeningForTimeout() {
 
 void DataUsageConsentManager::EndFetchGDPRRoutineWithFailure(const std::string& reason) {
     Logger().Error("GDPR fetching failed. Reason: " + reason);
-    currentArea_ = Area::Safe;
+    // A failed check is no answer: a returning player keeps the area known so far.
+    if (!returningPlayer_)
+        currentArea_ = Area::Safe;
     gdprFailure_ = true;
 }
 

@@ -17,7 +17,8 @@ namespace CorvaneGames::DataUsageConsent {
 // Data-usage consent: asks once per installation for the player's consent (stored under "userConsent"),
 // and checks in the background whether the device is in the European Economic Area. The start-up result
 // comes when the stored answer is known (at once when one is stored, else when the prompt is dismissed):
-// Initialized, unless the area check had already failed by then. Starting also starts the localization
+// Initialized, unless the area check had already failed by then. A returning player's area is the one the
+// last answered check stored (inside the EEA when none has) until this launch's check answers. Starting also starts the localization
 // module, whose texts the prompt shows. Readers take UserConsent and the area flags after WhenReady has
 // called them back, whatever the result.
 class DataUsageConsentManager
@@ -27,6 +28,8 @@ public:
     using Area = DataUsageConsentConfig::Area;
 
     static constexpr const char* kUserConsentKey = "userConsent";
+    // The area the last check answered (an Area number), kept with the answer for the next launches.
+    static constexpr const char* kLastAreaKey = "userConsentArea";
     static constexpr const char* kTimeoutContext = "DataUsageConsentManager";
     static constexpr float kAreaCheckTimeoutSec = 7.0f;
     static constexpr const char* kAreaCheckPath = "/getconfig/pubvendors";
@@ -74,6 +77,8 @@ private:
     void PromptUserResponse();
     Engine::Routine ContinueWithUserResponse(std::function<void()> onDismissed);
     void EndInitialization();
+    // The area stored by the last check that answered; inside the EEA when none has.
+    static Area LastKnownArea();
 
     Engine::TextDownloadClient& WebClient();
 
@@ -81,6 +86,8 @@ private:
     std::unique_ptr<Engine::TextDownloadClient> webClient_;
     int downloadHandlerToken_ = 0;
     Area currentArea_ = Area::Safe;
+    // A consent answer was stored when the module started.
+    bool returningPlayer_ = false;
     Pellmark::SetResult initResult_;
     bool gdprFailure_ = false;
     std::string areaCheckHost_ = kDefaultAreaCheckHost;

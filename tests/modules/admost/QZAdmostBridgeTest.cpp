@@ -54,6 +54,24 @@ TEST_F(QZAdmostBridgeTest, NoConsentWarningWhenConsentIsAlreadyReady) {
     EXPECT_EQ(Sdk().CallsNamed("Initialize")[0]->config->userConsent, "0");
 }
 
+TEST_F(QZAdmostBridgeTest, AReturningPlayerStartsTheSdkWithTheLastKnownAreaAndInsideTheEeaWithoutOne) {
+    using Area = DataUsageConsent::DataUsageConsentManager::Area;
+    struct Case {
+        std::optional<Area> lastArea;
+        const char* gdpr;
+    };
+    for (const Case& c : {Case{std::nullopt, "1"}, Case{Area::Safe, "0"}, Case{Area::EuropeEconomicArea, "1"}}) {
+        Launch(UserResponse::Yes);
+        if (c.lastArea)
+            Engine::PlayerPrefs::SetInt(DataUsageConsent::DataUsageConsentManager::kLastAreaKey,
+                                        static_cast<int>(*c.lastArea));
+        StartConsent();
+        StartBridge();
+        ASSERT_EQ(Sdk().CallsNamed("Initialize").size(), 1u);
+        EXPECT_EQ(Sdk().CallsNamed("Initialize")[0]->config->subjectToGDPR, c.gdpr);
+    }
+}
+
 struct ConsentCase {
     std::optional<DataUsageConsent::UserResponse> stored;
     const char* userConsent;

@@ -32,7 +32,8 @@ TEST_F(DataUsageConsentDebuggerTest, RowsShowTheAnswerAndTheAreaAndButtonsStoreE
     };
     const Row rows[] = {{"UserConsent", INT_MIN + 5, "No"},
                         {"UserAdTracking", INT_MIN + 6, "Unknown"},
-                        {"IsGDPRRequired", INT_MIN + 6, "False"},
+                        // A returning player whose area no check has answered yet counts as inside the EEA.
+                        {"IsGDPRRequired", INT_MIN + 6, "True"},
                         {"IsCCPARequired", INT_MIN + 7, "False"},
                         {"GDPRFailure", INT_MIN + 8, "True"}};
     for (const Row& row : rows) {

@@ -68,8 +68,12 @@ TEST_F(DataUsageConsentManagerTest, AStoredAnswerOnlineReportsAtOnceWhileTheChec
     Begin();
     EXPECT_EQ(results_, (std::vector<InitializationResult>{InitializationResult::Initialized}));
     EXPECT_TRUE(Log().Contains(Line("UserConsent is already given: Yes. Dismissed.")));
-    EXPECT_FALSE(DataUsageConsentManager::IsGDPRRequired());  // not answered yet
-    ASSERT_TRUE(PumpUntil([] { return DataUsageConsentManager::IsGDPRRequired(); }));
+    // Not answered yet, and no area is known from an earlier launch: inside the EEA until the answer.
+    EXPECT_TRUE(DataUsageConsentManager::IsGDPRRequired());
+    ASSERT_TRUE(PumpUntil([] { return Engine::HttpClient::Instance().ActiveCount() == 0; }));
+    StepFrames(2);
+    EXPECT_TRUE(Log().Contains(Line("Current Area is EEA")));
+    EXPECT_TRUE(DataUsageConsentManager::IsGDPRRequired());
     EXPECT_FALSE(DataUsageConsentManager::GDPRFailure());
     EXPECT_EQ(Prompt(), nullptr);
     EXPECT_EQ(server_.RequestCount(kPath), 1u);
@@ -102,10 +106,11 @@ TEST_F(DataUsageConsentManagerTest, TheAnswerDecidesTheArea) {
         {200, R"({"is_request_in_eea_or_unknown": true})", Area::EuropeEconomicArea, false, nullptr},
         {200, R"({"is_request_in_eea_or_unknown": false})", Area::Safe, false, nullptr},
         {200, R"({"vendors": []})", Area::Safe, false, nullptr},
-        {200, "not json", Area::Safe, true, "JSON parse error"},
-        {200, "[true]", Area::Safe, true, "JSON parse error"},
-        {200, R"({"is_request_in_eea_or_unknown": "yes"})", Area::Safe, true, "JSON parse error"},
-        {503, "busy", Area::Safe, true, "Request error - "},
+        // A failed check is no answer: a returning player with no area known from before stays inside the EEA.
+        {200, "not json", Area::EuropeEconomicArea, true, "JSON parse error"},
+        {200, "[true]", Area::EuropeEconomicArea, true, "JSON parse error"},
+        {200, R"({"is_request_in_eea_or_unknown": "yes"})", Area::EuropeEconomicArea, true, "JSON parse error"},
+        {503, "busy", Area::EuropeEconomicArea, true, "Request error - "},
     };
     for (const AnswerCase& c : cases) {
         TearDown();
@@ -126,6 +131,41 @@ TEST_F(DataUsageConsentManagerTest, TheAnswerDecidesTheArea) {
             EXPECT_TRUE(Log().Contains(Line("Request Finished (" + std::string(c.body) + ")"))) << c.body;
         }
     }
+}
+
+TEST_F(DataUsageConsentManagerTest, AReturningPlayerKeepsTheLastAnsweredAreaUntilTheCheckAnswersAgain) {
+    struct Case {
+        const char* body;
+        bool eea;
+    };
+    for (const Case& c : {Case{R"({"is_request_in_eea_or_unknown": false})", false},
+                          Case{R"({"is_request_in_eea_or_unknown": true})", true}}) {
+        TearDown();
+        SetUp();
+        Start();
+        StoreAnswer(UserResponse::Yes);
+        server_.Reply(kPath, 200, c.body);
+        Begin();
+        ASSERT_TRUE(PumpUntil([] { return Engine::HttpClient::Instance().ActiveCount() == 0; })) << c.body;
+        StepFrames(2);
+        EXPECT_EQ(DataUsageConsentManager::IsGDPRRequired(), c.eea) << c.body;
+
+        // The next launch reports at once; its check cannot answer (offline), and the area answered last stands.
+        results_.clear();
+        Start(false);
+        Begin();
+        ASSERT_EQ(results_.size(), 1u) << c.body;
+        EXPECT_TRUE(Failed("No internet")) << c.body;
+        EXPECT_EQ(DataUsageConsentManager::IsGDPRRequired(), c.eea) << c.body;
+    }
+}
+
+TEST_F(DataUsageConsentManagerTest, AFirstRunWhoseCheckFailsIsInTheSafeArea) {
+    Start(false);
+    Begin();
+    StepFrames(1);
+    EXPECT_TRUE(Failed("No internet"));
+    EXPECT_EQ(DataUsageConsentManager::CurrentArea(), DataUsageConsentManager::Area::Safe);
 }
 
 TEST_F(DataUsageConsentManagerTest, WithoutAnAnswerThePromptAsksAndAcceptingReportsInitialized) {
