@@ -1,36 +1,69 @@
 #include "modules/ads/DravikConfig.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/FieldReadContext.h"
 
 namespace CorvaneGames::DravikModule {
 namespace {
 
 [[maybe_unused]] const bool kRegistered = (Engine::AssetRegistry::Register<DravikConfig>(), true);
 
-void Clamp(int32_t& value, int32_t maximum, const char* fieldName, std::vector<std::string>& warnings) {
+struct ReloadSetting {
+    const char* name;
+    int32_t DravikConfig::*field;
+    int32_t maximum;
+};
+
+constexpr ReloadSetting kReloadSettings[] = {
+    {"BannerReloadTryCount", &DravikConfig::BannerReloadTryCount, DravikConfig::kMaxReloadTryCount},
+    {"InterstitialReloadTryCount", &DravikConfig::InterstitialReloadTryCount, DravikConfig::kMaxReloadTryCount},
+    {"RewardedVideoReloadTryCount", &DravikConfig::RewardedVideoReloadTryCount, DravikConfig::kMaxReloadTryCount},
+    {"AppOpenReloadTryCount", &DravikConfig::AppOpenReloadTryCount, DravikConfig::kMaxReloadTryCount},
+    {"BannerReloadDelay", &DravikConfig::BannerReloadDelay, DravikConfig::kMaxReloadDelaySec},
+    {"InterstitialReloadDelay", &DravikConfig::InterstitialReloadDelay, DravikConfig::kMaxReloadDelaySec},
+    {"RewardedVideoReloadDelay", &DravikConfig::RewardedVideoReloadDelay, DravikConfig::kMaxReloadDelaySec},
+    {"AppOpenReloadDelay", &DravikConfig::AppOpenReloadDelay, DravikConfig::kMaxReloadDelaySec},
+};
+
+// Brings one setting into 0..maximum; the warning text when it changed, else empty.
+std::string Clamp(int32_t& value, int32_t maximum, const char* fieldName) {
     const int32_t clamped = std::clamp(value, 0, maximum);
     if (clamped == value)
-        return;
-    warnings.push_back(std::string(fieldName) + " " + std::to_string(value) + " is out of range 0.." +
-                       std::to_string(maximum) + ". Using " + std::to_string(clamped) + ".");
+        return {};
+    std::string warning = std::string(fieldName) + " " + std::to_string(value) + " is out of range 0.." +
+                          std::to_string(maximum) + ". Using " + std::to_string(clamped) + ".";
     value = clamped;
+    return warning;
 }
 
 }  // namespace
 
 std::vector<std::string> DravikConfig::ClampReloadSettings() {
     std::vector<std::string> warnings;
-    Clamp(BannerReloadTryCount, kMaxReloadTryCount, "BannerReloadTryCount", warnings);
-    Clamp(InterstitialReloadTryCount, kMaxReloadTryCount, "InterstitialReloadTryCount", warnings);
-    Clamp(RewardedVideoReloadTryCount, kMaxReloadTryCount, "RewardedVideoReloadTryCount", warnings);
-    Clamp(AppOpenReloadTryCount, kMaxReloadTryCount, "AppOpenReloadTryCount", warnings);
-    Clamp(BannerReloadDelay, kMaxReloadDelaySec, "BannerReloadDelay", warnings);
-    Clamp(InterstitialReloadDelay, kMaxReloadDelaySec, "InterstitialReloadDelay", warnings);
-    Clamp(RewardedVideoReloadDelay, kMaxReloadDelaySec, "RewardedVideoReloadDelay", warnings);
-    Clamp(AppOpenReloadDelay, kMaxReloadDelaySec, "AppOpenReloadDelay", warnings);
+    for (const ReloadSetting& setting : kReloadSettings) {
+        std::string warning = Clamp(this->*setting.field, setting.maximum, setting.name);
+        if (!warning.empty())
+            warnings.push_back(std::move(warning));
+    }
     return warnings;
+}
+
+bool DravikConfig::ReadDocument(const nlohmann::json& document, Engine::FieldReadContext& context) {
+    if (!ModuleConfig::ReadDocument(document, context))
+        return false;
+    // The asset is bounded as the remote values are, each change reported at its field.
+    auto fields = context.Key("fields");
+    for (const ReloadSetting& setting : kReloadSettings) {
+        const std::string warning = Clamp(this->*setting.field, setting.maximum, setting.name);
+        if (!warning.empty()) {
+            auto field = context.Key(setting.name);
+            context.Warning(warning);
+        }
+    }
+    return true;
 }
 
 void DravikConfig::DescribeFields(Engine::FieldTableBuilder<DravikConfig>& t) {

@@ -70,6 +70,8 @@ public:
     // Brings every reload try count into 0..kMaxReloadTryCount and every reload delay into
     // 0..kMaxReloadDelaySec; returns one warning text per value it changed.
     std::vector<std::string> ClampReloadSettings();
+    // Reads the fields, then bounds the reload settings the same way, with a warning at each changed field.
+    bool ReadDocument(const nlohmann::json& document, Engine::FieldReadContext& context) override;
 
     static void DescribeFields(Engine::FieldTableBuilder<DravikConfig>& t);
     static void DescribeRemoteSettings(QuellinModule::RemoteSettingTableBuilder<DravikConfig>& t);

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "modules/remoteconfig/RemoteSettingTable.h"
 
 namespace CorvaneGames::DravikModule {
@@ -49,6 +54,33 @@ TEST(DravikConfigTest, ReloadSettingsAreBroughtIntoTheirBounds) {
         EXPECT_EQ(config.InterstitialReloadTryCount, c.expectedTryCount);
         EXPECT_EQ(config.BannerReloadDelay, c.expectedDelay);
     }
+}
+
+TEST(DravikConfigTest, TheAssetBoundsNegativeReloadSettingsAndNamesEach) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("dravik-config-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Config");
+    const std::string file = (root / "Config/DravikConfig.json").string();
+    std::ofstream(file) << R"({"type": "DravikConfig", "fields": {"BannerReloadTryCount": -3,
+        "InterstitialReloadDelay": -30, "RewardedVideoReloadDelay": 7200, "AppOpenReloadDelay": 2}})";
+    Engine::RuntimeOptions options;
+    options.assetsPath = root.string();
+    Engine::Runtime runtime(options);
+    Engine::LogCapture capture;
+    std::shared_ptr<DravikConfig> config = Engine::Resources::Load<DravikConfig>("Config/DravikConfig");
+    std::filesystem::remove_all(root);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->BannerReloadTryCount, 0);
+    EXPECT_EQ(config->InterstitialReloadDelay, 0);
+    EXPECT_EQ(config->RewardedVideoReloadDelay, DravikConfig::kMaxReloadDelaySec);
+    EXPECT_EQ(config->AppOpenReloadDelay, 2);
+    for (const std::string line :
+         {": $.fields.BannerReloadTryCount: BannerReloadTryCount -3 is out of range 0..100. Using 0.",
+          ": $.fields.InterstitialReloadDelay: InterstitialReloadDelay -30 is out of range 0..3600. Using 0.",
+          ": $.fields.RewardedVideoReloadDelay: RewardedVideoReloadDelay 7200 is out of range 0..3600. Using 3600."})
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, file + line)) << line;
+    EXPECT_EQ(capture.Lines().size(), 3u);
+    EXPECT_TRUE(config->ClampReloadSettings().empty());
 }
 
 }  // namespace
