@@ -1,3 +1,22 @@
+#include "game/combat/camera/AsActionCamera.h"
+#include "game/combat/camera/CameraFollow.h"
+#include "game/combat/enemies/EnemyManager.h"
+#include "game/combat/indicators/DistanceGUIManager.h"
+#include "game/combat/player/GunHanddle.h"
+#include "game/combat/player/PlayerController.h"
+#include "game/combat/tutorial/TutorialManager.h"
+#include "game/flow/AudioManager.h"
+#include "game/flow/HitObjectManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/LocalizationManager.h"
+#include "game/flow/ObjectPool.h"
+#include "game/flow/WaitUtils.h"
+#include "game/flow/economy/CoinManager.h"
+#include "game/flow/economy/LootBoxManager.h"
+#include "game/flow/models/RateUsReviewController.h"
+#include "game/screens/dailyreward/DailyRewardView.h"
+#include "game/screens/map/MapView.h"
+#include "game/screens/shop/ShopView.h"
 #include "app/CommandLine.h"
 #include "app/Session.h"
 #include "engine/log/Log.h"
@@ -22,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +109,129 @@ TEST(MainGameSceneTest, TheShippedSceneRegistersEveryScreenAndOpensTheTopBar) {
     auto* startMenu = UIModule::Get<ViewModels::StartMenuViewModel>();
     ASSERT_NE(startMenu->View(), nullptr);
     EXPECT_TRUE(startMenu->View()->IsActive());
+}
+
+// The shipped main scene holds everything a level and its screens read, so nothing is made on first use.
+class MainGameContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options_.assetsPath = App::DefaultAssetsPath();
+        options_.dataDir = folders_.Options().dataPath;
+        options_.offline = true;
+        options_.bot = false;
+        session_ = std::make_unique<App::Session>(options_);
+        ASSERT_TRUE(session_->Start());
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("MainGame"));
+        session_->Runtime().StepSeconds(2.0);
+    }
+
+    template <class T>
+    static T* Find() {
+        return Engine::FindObjectOfType<T>(true);
+    }
+
+    TestSupport::SandboxFolders folders_{"main-game-content"};
+    App::SessionOptions options_;
+    std::unique_ptr<App::Session> session_;
+};
+
+TEST_F(MainGameContentTest, EveryManagerIsPlacedInTheSceneAndNoneIsMadeOnFirstUse) {
+    const std::vector<std::pair<const char*, bool>> placed = {
+        {"GameManager", Find<Managers::GameManager>() != nullptr},
+        {"LevelManager", Find<Managers::LevelManager>() != nullptr},
+        {"UIManager", Find<Managers::UIManager>() != nullptr},
+        {"AudioManager", Find<Managers::AudioManager>() != nullptr},
+        {"HitObjectManager", Find<Managers::HitObjectManager>() != nullptr},
+        {"ObjectPool", Find<Utilities::ObjectPool>() != nullptr},
+        {"EnemyManager", Find<EnemyManager>() != nullptr},
+        {"DistanceGUIManager", Find<DistanceGUIManager>() != nullptr},
+        {"TutorialManager", Find<TutorialManager>() != nullptr},
+        {"WaitUtils", Find<WaitUtils>() != nullptr},
+        {"LocalizationManager", Find<Managers::LocalizationManager>() != nullptr},
+        {"CoinManager", Find<Managers::CoinManager>() != nullptr},
+        {"LootBoxManager", Find<Managers::LootBoxManager>() != nullptr},
+        {"RateUsReviewController", Find<Models::RateUsReviewController>() != nullptr},
+        {"PlayerController", Find<PlayerController>() != nullptr},
+        {"CameraFollow", Find<CameraFollow>() != nullptr},
+        {"AsActionCamera", Find<AsActionCamera>() != nullptr},
+    };
+    for (const auto& [name, found] : placed)
+        EXPECT_TRUE(found) << name;
+    Engine::GameObject* managers = Engine::GameObject::FindWithTag("Managers");
+    ASSERT_NE(managers, nullptr);
+    EXPECT_NE(managers->GetComponent<Managers::AudioManager>(), nullptr);
+
+    // A manager missing from the scene would be made as a persistent "<type> (singleton)" object.
+    Engine::SceneRoots& scenes = session_->Runtime().Scenes();
+    for (Engine::GameObject* root : scenes.Roots(scenes.PersistentScene()))
+        EXPECT_EQ(root->Name().find(" (singleton)"), std::string::npos) << root->Name();
+}
+
+TEST_F(MainGameContentTest, TheLevelListsTheCombatListsAndTheScreensFieldsAreSet) {
+    auto* levels = Find<Managers::LevelManager>();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_EQ(levels->levelNameList.size(), 12u);
+    EXPECT_EQ(levels->levelNameList.front(), "Level_1");
+    EXPECT_EQ(levels->levelNameList.back(), "Level_12");
+    ASSERT_EQ(levels->loopedLevelNameList.size(), 4u);
+    EXPECT_EQ(levels->loopedLevelNameList.front(), "Level_Loop_1");
+    EXPECT_TRUE(levels->environmentLight);
+
+    auto* effects = Find<Managers::HitObjectManager>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_GE(effects->ObjectTypeSoundSelect(Managers::HitObjectType::Metal).size(), 5u);  // entry 4: helmet off
+    EXPECT_GE(effects->ObjectTypeFx(Managers::HitObjectType::Explosion).size(), 2u);       // one per blast kind
+    EXPECT_FALSE(effects->ObjectTypeSoundSelect(Managers::HitObjectType::Explosion).empty());
+
+    auto* audio = Find<Managers::AudioManager>();
+    EXPECT_FALSE(audio->_gameLevelSounds.empty());
+    EXPECT_TRUE(audio->_uiAudioSource && audio->_gameSoundAudioSource);
+
+    auto* tutorial = Find<TutorialManager>();
+    EXPECT_EQ(tutorial->tutorials.count(0), 1u);
+
+    auto* director = Find<CameraFollow>();
+    EXPECT_TRUE(director->FPSCamera && director->FullFollowCamera && director->CoverStopCamera);
+    EXPECT_FALSE(Find<AsActionCamera>()->ActionPresets.empty());
+    auto* rig = Find<PlayerController>();
+    EXPECT_TRUE(rig->characterControl && rig->enemyBullet);
+
+    // The texts the screens look up exist in the game's string table.
+    auto* texts = Find<Managers::LocalizationManager>();
+    for (const char* key : {"Level", "COIN", "Selected", "No Thanks", "Hostage Died", "Out Of Arrow", "You Died"})
+        EXPECT_TRUE(texts->CheckLocalizationString(key)) << key;
+
+    auto* ui = Find<Managers::UIManager>();
+    ASSERT_TRUE(ui->_mapView);
+    EXPECT_NE(ui->_mapView->GetComponent<Views::MapView>(), nullptr);
+
+    auto* daily = Find<Views::DailyRewardView>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_EQ(daily->dailyRewardItemsDataList.size(), 7u);
+    for (const auto& slot : daily->dailyRewardItemsDataList)
+        EXPECT_TRUE(slot && slot->dailyRewardItemData) << "a day slot without its gift";
+
+    auto* shop = Find<Views::ShopView>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_NE(shop->GameCamera(), nullptr);
+    EXPECT_NE(shop->StoreScene(), nullptr);
+    EXPECT_NE(shop->StoreSCharacterAnimator(), nullptr);
+    EXPECT_NE(shop->PlayerWeaponSkin(), nullptr);
+    EXPECT_NE(shop->PlayerArmorSkin(), nullptr);
+}
+
+TEST_F(MainGameContentTest, TheViewModelsAreListedInTheScreenTablesOrder) {
+    auto* module = UIModule::Instance();
+    ASSERT_NE(module, nullptr);
+    const std::vector<std::string> expected = {
+        "TopBarViewModel",  "StartMenuViewModel", "SettingsViewModel", "MapSettingsViewModel", "RateUsViewModel",
+        "DailyRewardViewModel", "MissionViewModel", "VictoryViewModel", "DefeatViewModel", "ShopViewModel",
+        "LootBoxViewModel", "CrossPromoViewModel", "ShowAnimViewModel",
+    };
+    std::vector<std::string> listed;
+    for (const auto& viewModel : module->viewModels)
+        listed.emplace_back(viewModel ? std::string(viewModel->TypeName()) : "none");
+    EXPECT_EQ(listed, expected);
 }
 
 }  // namespace
