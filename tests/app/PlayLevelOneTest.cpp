@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/arrow/AsBullet.h"
+#include "game/flow/GameManager.h"
+#include "game/screens/victory/VictoryViewModel.h"
+#include "tests/app/MainScenePlay.h"
+
+namespace {
+
+using AppTesting::MainScenePlay;
+
+class PlayLevelOneTest : public MainScenePlay {
+protected:
+    PlayLevelOneTest() : MainScenePlay("play-level-one") {}
+};
+
+// A new player's first level, played by touches: start menu, walk, aim at the head, release, and the rest
+// of the level's groups the same way, until the victory popup pays.
+TEST_F(PlayLevelOneTest, ANewPlayerWinsTheFirstLevelWithHeadShots) {
+    ASSERT_TRUE(EnterMainScene());
+    EXPECT_EQ(LevelName().rfind("Level_1", 0), 0u) << LevelName();
+    EXPECT_EQ(Models::PlayerData::LastPlayedLevel(), 0);
+
+    ASSERT_TRUE(PassStartMenu());
+    ASSERT_TRUE(WalkToStop()) << "the rig never reached its first stop";
+    PlayerController* rig = Rig();
+    ASSERT_GT(rig->transform().position().z, 1.0f) << "the rig did not walk";
+
+    auto* victory = Velden::Core::UIModule::Get<ViewModels::VictoryViewModel>();
+    ASSERT_NE(victory, nullptr);
+    int headMoney = 0;
+    for (int shot = 0; shot < 12 && outcomes_.empty(); ++shot) {
+        if (!rig->isGunControl && !WalkToStop())
+            break;
+        Engine::GameObject* enemy = FirstEnemy();
+        ASSERT_NE(enemy, nullptr) << "a stop without a live enemy";
+        auto* damage = enemy->GetComponentInChildren<DamageManager>(true);
+        const int hpBefore = damage->hp;
+        glm::vec3 head{0.0f};
+        ASSERT_TRUE(HeadOf(*enemy, head));
+        ASSERT_TRUE(AimAndShoot(head)) << "could not aim at the head of " << enemy->Name();
+        ASSERT_TRUE(StepUntil([] { return AsBullet::Instance() != nullptr; }, 1.0)) << "no arrow flew";
+
+        const bool died = StepUntil([&] { return damage->IsDead(); }, 5.0);
+        ASSERT_TRUE(died) << "the head shot did not kill " << enemy->Name() << " (hp " << hpBefore << " -> "
+                          << damage->hp << ")";
+        headMoney = victory->Model()->HeadMoney.Value();
+        // The ragdoll takes over: the bodies are no longer animated.
+        bool physical = false;
+        for (Engine::Rigidbody* body : enemy->GetComponentsInChildren<Engine::Rigidbody>(true))
+            physical = physical || !body->isKinematic();
+        EXPECT_TRUE(physical) << "no ragdoll for " << enemy->Name();
+        StepUntil([&] { return !outcomes_.empty() || rig->playerState == PlayerState::Walk || rig->isGunControl; }, 8.0);
+    }
+    ASSERT_TRUE(StepUntil([&] { return !outcomes_.empty(); }, 10.0)) << "the level never completed";
+    EXPECT_TRUE(outcomes_.front());
+    EXPECT_GT(headMoney, 0);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+
+    ASSERT_TRUE(StepUntil([&] { return victory->View()->IsActive(); }, 5.0)) << "no victory popup";
+    EXPECT_NEAR(Engine::Time::UnscaledTime() - completedAtSec_, 2.0, 0.05);
+    Runtime().StepSeconds(1.0);
+    EXPECT_EQ(outcomes_.size(), 1u);
+    // The popup pays the level's award and the head-shot money.
+    EXPECT_EQ(victory->Model()->EarnedMoney.Value(), 1000 + headMoney);
+    EXPECT_EQ(Models::PlayerData::LastPlayedLevel(), 1);
+}
+
+}  // namespace
