@@ -195,9 +195,20 @@ bool AsBullet::RayShoot(bool first) {
         direction = initialDirection;
         length = FirstRaylength;
     } else {
-        direction = rigidBodyComp ? SafeNormalize(rigidBodyComp->velocity()) : glm::vec3(0.0f);
-        length = runningmMagnitude;
-        origin = transform().position() - direction * length;
+        // The stretch actually flown since the last sweep. Homing may have turned the velocity since (back
+        // towards a lock point the last step carried the arrow past), so the velocity does not tell it.
+        const glm::vec3 flown = transform().position() - latestPosition;
+        const float flownLength = glm::length(flown);
+        const bool flying = rigidBodyComp && !rigidBodyComp->isKinematic();
+        if (flying && flownLength > kTiny) {
+            direction = flown / flownLength;
+            length = flownLength;
+            origin = latestPosition;
+        } else {
+            direction = rigidBodyComp ? SafeNormalize(rigidBodyComp->velocity()) : glm::vec3(0.0f);
+            length = runningmMagnitude;
+            origin = transform().position() - direction * length;
+        }
     }
 
     if (Engine::GameObject* traceTemplate = lineRenderer.Get()) {

@@ -93,7 +93,8 @@ public:
     // Waits `seconds` of game time, then returns the object to the pool.
     static Engine::Routine Dispose(Engine::Handle<Engine::GameObject> object, float seconds);
 
-    // The sweep: the first ray (first) or the stretch of the last physics step; true when it accepted a hit.
+    // The sweep: the first ray (first) or the stretch flown since the last sweep (a still arrow sweeps
+    // runningmMagnitude back along its velocity); true when it accepted a hit.
     bool RayShoot(bool first);
     // The blast of an explosive arrow with effect entry `effectIndex`.
     void ExplosionArrowExplode(int effectIndex);

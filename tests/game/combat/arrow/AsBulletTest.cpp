@@ -260,6 +260,31 @@ TEST_F(AsBulletPredictionTest, WithAnActionCameraThePredictionStopsAtTheFirstZon
     EXPECT_EQ(arrow->transform().parent(), &near->transform());
 }
 
+struct LockCase {
+    float speed;
+    float distance;
+};
+
+class AsBulletLockPointTest : public AsBulletPredictionTest, public ::testing::WithParamInterface<LockCase> {};
+
+// A fast arrow carried past its lock point by one physics step still strikes the thin zone it flew through,
+// although homing then turns its velocity back.
+TEST_P(AsBulletLockPointTest, AStepPastTheLockPointStrikesTheZoneItFlewThrough) {
+    const LockCase& c = GetParam();
+    Engine::GameObject* zone = TallZone("Zone", c.distance);
+    AsBullet* arrow = GravityArrow();
+    arrow->MuzzleVelocity = c.speed;
+    StepFrames(1);
+    ASSERT_EQ(arrow->targetLocked.Get(), zone);
+    StepSeconds(c.distance / c.speed + 0.2);
+    EXPECT_TRUE(arrow->hited);
+    EXPECT_EQ(arrow->transform().parent(), &zone->transform());
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeedsAndDistances, AsBulletLockPointTest,
+                         ::testing::Values(LockCase{40, 22}, LockCase{60, 31}, LockCase{75, 25.5f}, LockCase{100, 25},
+                                           LockCase{100, 47}));
+
 TEST_F(AsBulletPredictionTest, TheEnvironmentsWindReachesTheArrow) {
     Engine::GameObject* scene = Engine::GameObject::Create("Kit", nullptr, false);
     scene->AddComponent<AsEnvironment>()->WindSpeed = {1, 0, 0};
