@@ -41,7 +41,9 @@ namespace {
 
 constexpr float kTiny = 1e-5f;
 constexpr float kTraceLifeSec = 3.0f;
-constexpr float kMissRayLength = 20.0f;
+// During a close chase the arrow is slowed to a few units per second, so within the miss time it covers
+// far less than the chase's reach: the look ahead spans the whole line the bow counts enemies on.
+constexpr float kChaseLookAheadLength = 200.0f;
 constexpr float kMissRemoveDelaySec = 1.0f;
 constexpr float kMissCamEffectSec = 0.2f;
 constexpr int kPredictionLayers = ~(1 << 2);
@@ -364,7 +366,7 @@ void AsBullet::MissCheck() {
     if (!gameObject().ActiveInHierarchy()) return;
 
     if (FullFollowActive()) {
-        if (Engine::Physics::Raycast(transform().position(), transform().forward(), kMissRayLength,
+        if (Engine::Physics::Raycast(transform().position(), transform().forward(), kChaseLookAheadLength,
                                      kPredictionLayers)) {
             timeCount = now;
             return;

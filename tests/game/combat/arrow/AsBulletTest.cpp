@@ -142,6 +142,19 @@ TEST_F(AsBulletTest, DuringAFullFollowSomethingAheadRestartsTheMissTimer) {
     EXPECT_FALSE(arrow);
 }
 
+TEST_F(AsBulletTest, ACloseChasedArrowReachesATargetFarBeyondTwentyUnits) {
+    fullFollow_ = true;
+    Engine::GameObject* far = MakeBox("Far", {0, 0, 60});
+    // The close chase's slowest speed: 16 units flown after 0.8 s, 44 still to go.
+    AsBullet* arrow = MakeArrow({0, 0, 0}, 10, 5.0f);
+    Engine::Handle<AsBullet> arrowHandle(arrow);
+    StepSeconds(12.5);
+    ASSERT_TRUE(arrowHandle);
+    EXPECT_TRUE(arrow->hited);
+    EXPECT_EQ(arrow->transform().parent(), &far->transform());
+    EXPECT_EQ(calls_.fpsReset, 0);
+}
+
 TEST_F(AsBulletTest, DoubleShotCountCountsTheLiveEnemiesOnTheShotLine) {
     MakeEnemy({0, 0, 10});
     MakeEnemy({0, 0, 20});
