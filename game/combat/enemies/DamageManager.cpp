@@ -147,8 +147,8 @@ void DamageManager::Dead(int suffix) {
         Engine::Destroy(&gameObject(), 0.1f);
     } else {
         if (m_isDead) return;
-        // An enemy without ragdoll bodies is never marked dead; count its death once all the same.
-        if (deathCounted_) return;
+        // An enemy without ragdoll bodies gets no ragdoll mark; its death runs once all the same.
+        if (deathRan_) return;
         CombatScene::MoveUnderLevel(gameObject());
         if (auto* follower = gameObject().GetComponent<Engine::SplineFollower>()) follower->Stop();
         if (auto* outline = gameObject().GetComponent<Engine::Outline>()) {
@@ -167,7 +167,7 @@ void DamageManager::Dead(int suffix) {
         if (AsBullet* arrow = AsBullet::Instance()) arrow->hitcount -= 1;
         if (controller != nullptr) Engine::Destroy(controller);
     }
-    deathCounted_ = true;
+    deathRan_ = true;
 
     AfterDead(suffix);
     CombatHooks& hooks = CombatHooks::Get();

@@ -70,9 +70,10 @@ public:
     // Wakes every live enemy after `time` seconds of real time.
     void EnemysEvent(float time);
 
-    // Dead once the death has run (at the physics step after the lethal hit); a lethal hit alone does not
-    // make the holder dead yet.
-    bool IsDead() const { return m_isDead; }
+    // Dead once the death has run (at the physics step after the lethal hit), whichever way it went: a
+    // ragdoll, a dead-body swap, or an enemy with neither (m_isDead only tells the ragdoll apart). A lethal
+    // hit alone does not make the holder dead yet.
+    bool IsDead() const { return deathRan_; }
 
 protected:
     void Awake() override;
@@ -85,5 +86,5 @@ private:
     void OnArmouredHit(const Engine::RagdollHitReaction& reaction);
     void ArmouredTimeEnd();
 
-    bool deathCounted_ = false;
+    bool deathRan_ = false;
 };

@@ -98,6 +98,26 @@ TEST_F(EnemyAdvancedContollerTest, AnEnemyKilledWhileFiringStopsFiringAndTheOver
     EXPECT_TRUE(calls_.playerDying.empty());
 }
 
+TEST_F(EnemyAdvancedContollerTest, AnEnemyWithoutRagdollBodiesKilledWhileFiringSwitchesTheOverlayOff) {
+    Engine::GameObject* root = Engine::GameObject::Create("Plain", nullptr, false);
+    root->transform().SetPosition({0, 0, 10});
+    auto* controller = root->AddComponent<EnemyAdvancedContoller>();
+    auto* damage = root->AddComponent<DamageManager>();
+    root->SetActive(true);
+    EnemyManager::Instance()->enemyList = {Engine::Handle<Engine::GameObject>(root),
+                                           Engine::Handle<Engine::GameObject>(MakeEnemy({4, 0, 10}).root)};
+    StepFrames(1);
+    controller->OnShoot();
+    StepSeconds(3.0);
+    ASSERT_TRUE(calls_.damageEffect.back());
+    damage->ApplyDamage(500, {0, 0, 1}, nullptr, 0.0f);
+    StepSeconds(0.1);
+    EXPECT_TRUE(damage->IsDead());
+    EXPECT_FALSE(calls_.damageEffect.back());
+    StepSeconds(1.0);
+    EXPECT_FALSE(calls_.damageEffect.back());
+}
+
 TEST_F(EnemyAdvancedContollerTest, ARestartEndsTheFiring) {
     bool restarting = false;
     CombatHooks::Get().restarting = [&restarting] { return restarting; };
