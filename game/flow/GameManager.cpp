@@ -503,6 +503,7 @@ void GameManager::CheckAndShowLootBoxPopup(Velden::Core::ViewModel<>* popup, con
 }
 
 void GameManager::RetryGame() {
+    restart = true;
     if (PlayerController* rig = SceneRig()) {
         rig->isGunControl = false;
         if (auto* animator = rig->GetComponent<Engine::Animator>())
@@ -534,6 +535,8 @@ void GameManager::RetryGame() {
             ResetBow();
             if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
                 topBar->DamageEffect = false;
+            if (GameManager* manager = SceneGame())
+                manager->restart = false;
         };
         if (UIManager* coverUi = UIManager::Instance())
             coverUi->FadeOut(reload, {}, Engine::Time::DeltaTime(), 0.0f);

@@ -48,6 +48,9 @@ public:
     bool TutorialLevelEnabled = true;
     // The start menu is still to be shown since launch (cleared when play starts from it).
     bool firstSession = false;
+    // A retry is under way: set when it starts, cleared once the level has been loaded again. The enemies'
+    // firing and the arrow chase end while it is set.
+    bool restart = false;
     bool debugMode = false;
     // Debug level jump: the typed level number, the apply button (it runs DebugSetLevel), the label of the
     // number jumped to.

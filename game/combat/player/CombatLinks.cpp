@@ -133,4 +133,7 @@ bool CombatLinks::Paused() {
     return game != nullptr && game->Paused.Value();
 }
 
-bool CombatLinks::Restarting() { return false; }
+bool CombatLinks::Restarting() {
+    auto* game = ExistingManager<Managers::GameManager>();
+    return game != nullptr && game->restart;
+}

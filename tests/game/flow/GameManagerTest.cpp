@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/flow/MainSceneFixture.h"
 #include "game/flow/PlayerData.h"
+#include "game/combat/player/CombatLinks.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
 #include "framework/inventory/Fendrel.h"
@@ -371,6 +372,22 @@ TEST_F(LevelTransitionTest, ARetrySendsTheRestartEventsThenTheStartOfTheSameLeve
     sends_.clear();
     Report(true);
     EXPECT_TRUE(Sent("Adjust:custom:level40_complete"));
+}
+
+TEST_F(LevelTransitionTest, TheRestartFlagHoldsFromTheRetryUntilTheLevelIsLoadedAgain) {
+    StartWithMap();
+    Report(false);
+    StepSeconds(1.5);
+    EXPECT_FALSE(game_->restart);
+    game_->RetryGame();
+    EXPECT_TRUE(game_->restart);
+    EXPECT_TRUE(CombatLinks::Restarting());
+    StepSeconds(0.9);
+    EXPECT_TRUE(game_->restart);
+    StepSeconds(0.2);
+    EXPECT_NE(LevelName(), "");
+    EXPECT_FALSE(game_->restart);
+    EXPECT_FALSE(CombatLinks::Restarting());
 }
 
 TEST_F(LevelTransitionTest, ADefeatHoldsTheRigAtItsFirstStopAndARetryResetsIt) {
