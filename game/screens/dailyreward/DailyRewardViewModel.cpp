@@ -257,9 +257,11 @@ void DailyRewardViewModel::TakeRewardButtonClick(Models::DailyRewardItemModel* i
                     throw std::runtime_error("no shop entry for " + id);
                 }
                 shop->SetSelected(entry->Category(), id);
-                if (auto* player = Models::FindManager<PlayerController>()) {
-                    player->InitializePlayer();
+                auto* player = Models::FindManager<PlayerController>();
+                if (player == nullptr) {
+                    throw std::runtime_error("no player rig to dress");
                 }
+                player->InitializePlayer();
             }
         } catch (const std::exception& error) {
             Engine::Log::Error(std::string(error.what()) + " : NullDailyItem");

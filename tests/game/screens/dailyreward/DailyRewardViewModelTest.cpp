@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/flow/PlayerData.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
+#include "tests/game/flow/economy/EconomyFixture.h"
 #include "tests/game/flow/models/AdScreenFixture.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/screens/topbar/TopBarViewModel.h"
@@ -163,6 +164,25 @@ TEST_F(DailyRewardCoinGiftTest, AnItemGiftThatCannotBeGrantedIsLoggedAndStillCou
     EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error, "no shop manager : NullDailyItem"));
     EXPECT_TRUE(PlayerData::IsTodayRewardTaken());
     EXPECT_TRUE(slot->OkImage()->gameObject().ActiveSelf());
+}
+
+class DailyRewardItemGiftTest : public EconomyTesting::EconomyFixture {};
+
+TEST_F(DailyRewardItemGiftTest, AnItemGiftWithNoPlayerRigToDressIsGrantedAndTheMissingRigLogged) {
+    StartEconomy();
+    auto daily = ScreenTesting::MakeScreen<Views::DailyRewardView, ViewModels::DailyRewardViewModel>("Daily");
+    auto* slot = ScreenTesting::AddChild<Models::DailyRewardItemModel>(*daily.content, "Day1");
+    auto data = std::make_shared<Models::DailyRewardItemData>();
+    data->rewardedItem = Engine::Resources::Load<Models::ItemData>("Items/BowA");
+    ASSERT_NE(data->rewardedItem, nullptr);
+    slot->dailyRewardItemData = data;
+    daily.view->dailyRewardItemsDataList.emplace_back(slot);
+    ScreenTesting::MakeModule({daily.viewModel});
+    daily.viewModel->TakeRewardButtonClick(slot);
+    EXPECT_EQ(Inventory().GetQuantity("bow-a"), 1);
+    EXPECT_EQ(PlayerData::SelectedGun(), "bow-a");
+    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error, "no player rig to dress : NullDailyItem"));
+    EXPECT_TRUE(PlayerData::IsTodayRewardTaken());
 }
 
 }  // namespace
