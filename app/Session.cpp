@@ -99,6 +99,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)), previou
         runtimeOptions.clock = clock;
     }
     runtime_ = std::make_unique<Engine::Runtime>(runtimeOptions);
+    options_.sdkFaults.Apply(*runtime_);
     if (options_.offline) {
         Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
     }

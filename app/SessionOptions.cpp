@@ -93,6 +93,7 @@ std::string UsageText() {
            "  --log-level LEVEL    info, warning, error or none (default: info)\n"
            "  --debug-page NAME    print that page of the debug options panel when the session ends (repeatable)\n"
            "  --journal FILE       write every call the outside-service stand-ins receive to FILE (JSON lines)\n"
+           "  --sdk-faults FILE    tell the outside-service stand-ins to fail as FILE says (JSON, see the README)\n"
            "  --no-bot             no session player (by default a seeded player plays the game through its screens)\n"
            "  --levels N           stop after N finished levels (1 or more)\n"
            "  --skill P            chance from 0 to 1 that the player aims a shot well (default: 0.8)\n"
@@ -138,7 +139,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, st
         }
         const bool known = name == "--assets" || name == "--data-dir" || name == "--frames" || name == "--seconds" ||
                            name == "--seed" || name == "--log-level" || name == "--debug-page" ||
-                           name == "--journal" || name == "--levels" ||
+                           name == "--journal" || name == "--sdk-faults" || name == "--levels" ||
                            name == "--skill" || name == "--start-date";
         if (!known) {
             parsed.error = "unknown option \"" + std::string(name) + "\"";
@@ -174,6 +175,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, st
                 parsed.error = "--seconds needs a number of seconds (0 or more), got \"" + std::string(value) + "\"";
             } else {
                 options.seconds = seconds;
+            }
+        } else if (name == "--sdk-faults") {
+            std::string failure;
+            if (value.empty()) {
+                parsed.error = "--sdk-faults needs a file";
+            } else if (!SdkFaultPlan::Load(std::string(value), options.sdkFaults, failure)) {
+                parsed.error = "--sdk-faults " + failure;
             }
         } else if (name == "--levels") {
             int64_t levels = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SdkFaults.h"
 #include "engine/log/Log.h"
 
 #include <chrono>
@@ -29,6 +30,7 @@ struct SessionOptions {
     // --start-date (ISO 8601, UTC): where the virtual clock's calendar starts (default: the real time now)
     std::optional<std::chrono::system_clock::time_point> startDate;
     std::vector<std::string> debugPages;  // --debug-page NAME (repeatable): printed when the session ends
+    SdkFaultPlan sdkFaults;            // --sdk-faults FILE: how the outside-service stand-ins fail
 };
 
 struct ParsedCommandLine {

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "sdk/ads/AdvertisingIdService.h"
 #include "sdk/firebase/ReplyScheduler.h"
+#include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
 
 namespace Sdk::Adjust {
@@ -50,11 +51,13 @@ void Adjust::Log(const std::string& line) {
 }
 
 void Adjust::Start(const AdjustConfig& config) {
+    const SdkFaultBoard& faults = runtime_.GetService<SdkFaultBoard>();
+    faults.ThrowIfTold(kJournalSource, "Start");
     Call call;
     call.name = "Start";
     call.config = config;
     Record(std::move(call),
-           {{"appToken", config.appToken},
+           {{"appToken", Journal::Hidden(config.appToken)},
             {"environment", config.environment == Environment::Sandbox ? "Sandbox" : "Production"},
             {"logLevel", static_cast<int>(config.logLevel)},
             {"sendInBackground", config.sendInBackground},
@@ -63,8 +66,8 @@ void Adjust::Start(const AdjustConfig& config) {
         return;  // the SDK starts once per process
     started_ = true;
     config_ = config;
-    Log("Adjust SDK started with app token " + config.appToken);
-    runtime_.GetService<ReplyScheduler>().After(attributionDelaySec_, [this] {
+    Log("Adjust SDK started with app token " + Journal::Hidden(config.appToken));
+    faults.Answer(kJournalSource, attributionDelaySec_, [this] {
         AdjustAttribution attribution;
         attribution.adid = deviceId_;
         attribution.trackerName = "Organic";

@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "sdk/firebase/ReplyScheduler.h"
+#include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
 
 namespace Sdk::Admost {
@@ -28,7 +29,7 @@ std::vector<const Admost::Call*> Admost::CallsNamed(std::string_view name) const
 void Admost::Record(Call call) {
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     if (call.config) {
-        fields["androidAppId"] = call.config->androidAppId;
+        fields["androidAppId"] = Journal::Hidden(call.config->androidAppId);
         fields["childUser"] = call.config->childUser;
         fields["huaweiApp"] = call.config->huaweiApp;
         fields["userConsent"] = call.config->userConsent;
@@ -42,15 +43,18 @@ void Admost::Record(Call call) {
 }
 
 void Admost::Initialize(const AdmostInitConfig& config, InitCompletion completion) {
+    const SdkFaultBoard& faults = runtime_.GetService<SdkFaultBoard>();
+    faults.ThrowIfTold(kJournalSource, "Initialize");
     Record({"Initialize", config, {}});
     if (holdInitialization_) {
         held_.push_back(std::move(completion));
         return;
     }
-    const bool success = initSuccess_;
-    const std::string message = initMessage_;
-    runtime_.GetService<ReplyScheduler>().After(
-        initDelaySec_, [this, completion, success, message] { Answer(completion, success, message); });
+    const bool failsToStart = faults.Has(kJournalSource, SdkFault::FailsToStart);
+    const bool success = initSuccess_ && !failsToStart;
+    const std::string message = failsToStart ? std::string("initialization failed") : initMessage_;
+    faults.Answer(kJournalSource, initDelaySec_,
+                  [this, completion, success, message] { Answer(completion, success, message); });
 }
 
 bool Admost::CompleteInitialization(bool success, const std::string& message) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/util/MainThreadQueue.h"
+#include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
 
 namespace Sdk {
@@ -27,13 +28,17 @@ std::string_view OnlineServices::StateName(State state) {
 }
 
 void OnlineServices::Initialize(Completion completion) {
+    const SdkFaultBoard& faults = runtime_.GetService<SdkFaultBoard>();
+    faults.ThrowIfTold(kJournalSource, "Initialize");
+    if (faults.Has(kJournalSource, SdkFault::FailsToStart) && scriptedError_.empty())
+        scriptedError_ = "the online services cannot start";
     ++initializeCalls_;
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), "Initialize",
                                           {{"state", std::string(StateName(state_))}});
     waiting_.push_back(std::move(completion));
     if (state_ != State::Initialized)
         state_ = State::Initializing;
-    if (answerQueued_)
+    if (answerQueued_ || faults.Has(kJournalSource, SdkFault::NeverAnswers))
         return;
     answerQueued_ = true;
     // The queue is the runtime's: it never runs after the runtime (and this service) are gone.

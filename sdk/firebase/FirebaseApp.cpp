@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "sdk/firebase/ReplyScheduler.h"
+#include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
 
 namespace Sdk::Firebase {
@@ -37,11 +38,14 @@ FirebaseApp& FirebaseApp::Instance() {
 }
 
 void FirebaseApp::CheckAndFixDependenciesAsync(CheckCompletion completion) {
+    const SdkFaultBoard& faults = runtime_.GetService<SdkFaultBoard>();
+    faults.ThrowIfTold(kJournalSource, "CheckAndFixDependencies");
     ++checkCalls_;
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), "CheckAndFixDependencies");
-    const DependencyStatus status = status_;
+    const bool failsToStart = faults.Has(kJournalSource, SdkFault::FailsToStart);
+    const DependencyStatus status = failsToStart ? DependencyStatus::UnavailableOther : status_;
     const std::string error = error_;
-    runtime_.GetService<ReplyScheduler>().After(delaySec_, [this, status, error, completion] {
+    faults.Answer(kJournalSource, delaySec_, [this, status, error, completion] {
         nlohmann::ordered_json fields;
         if (!error.empty()) {
             fields["error"] = error;

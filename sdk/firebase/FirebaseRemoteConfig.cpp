@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/util/Format.h"
 #include "sdk/firebase/ReplyScheduler.h"
+#include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
 
 namespace Sdk::Firebase {
@@ -76,8 +77,12 @@ void FirebaseRemoteConfig::Answer(Operation operation, std::function<void(const 
     const size_t index = static_cast<size_t>(operation);
     ++calls_[index];
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), kOperationNames[index]);
-    const Script script = scripts_[index];
-    runtime_.GetService<ReplyScheduler>().After(script.delaySec, [this, index, script, reply] {
+    const SdkFaultBoard& faults = runtime_.GetService<SdkFaultBoard>();
+    faults.ThrowIfTold(kJournalSource, kOperationNames[index]);
+    Script script = scripts_[index];
+    if (faults.Has(kJournalSource, SdkFault::FailsToStart) && script.error.empty())
+        script.error = "the remote configuration service is unavailable";
+    faults.Answer(kJournalSource, script.delaySec, [this, index, script, reply] {
         nlohmann::ordered_json fields = {{"operation", kOperationNames[index]},
                                          {"success", script.error.empty()}};
         if (!script.error.empty())

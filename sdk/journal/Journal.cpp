@@ -143,4 +143,9 @@ nlohmann::ordered_json Journal::ValueToJson(const std::any& value) {
     return "(unsupported value)";
 }
 
+std::string Journal::Hidden(std::string_view secret) {
+    if (secret.empty()) return {};
+    return "(hidden, " + std::to_string(secret.size()) + " characters)";
+}
+
 }  // namespace Sdk

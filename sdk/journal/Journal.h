@@ -58,6 +58,9 @@ public:
     // A parameter value as JSON: booleans, integers and floating numbers of any width, texts; an empty value
     // is null; a value of any other type is the text "(unsupported value)".
     static nlohmann::ordered_json ValueToJson(const std::any& value);
+    // How a key, app id, unit id or token is written: never its text, only that it was given and its length
+    // ("" when empty, else "(hidden, 36 characters)").
+    static std::string Hidden(std::string_view secret);
 
 private:
     void WriteLine(const JournalEntry& entry);
