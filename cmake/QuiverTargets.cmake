@@ -8,6 +8,16 @@ if(QUIVER_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(QUIVER_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "QUIVER_FUZZ needs clang (libFuzzer): configure with the fuzz preset")
+  endif()
+  # Coverage for libFuzzer in every library; the fuzz targets add the fuzzer's own main when they link.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # quiver_layer(<name> <folder> DEPS <libs...>)
 # Every .cpp under <folder> belongs to the library; headers are included as "<folder>/...".
 # Layer libraries register component and asset types from static initialisers, so every consumer
