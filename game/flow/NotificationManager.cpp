@@ -80,8 +80,9 @@ void NotificationManager::ScheduleFreeSpinNotification(Engine::DateTime localNow
         notification.Title = reminder.title;
         notification.Body = reminder.body;
         notification.SetDeliveryDate(delivery);
-        Nulvar::ScheduleNotification(notification);
-        Engine::PlayerPrefs::SetInt(reminder.key, 0);
+        // Recorded only once the notification module took it: a dropped reminder goes out at a later run.
+        if (Nulvar::ScheduleNotification(notification))
+            Engine::PlayerPrefs::SetInt(reminder.key, 0);
     }
 }
 

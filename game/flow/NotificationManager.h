@@ -6,8 +6,8 @@
 namespace Managers {
 
 // The game's re-engagement reminders: eight local notifications at fixed offsets from the first launch,
-// each scheduled once per installation (a preferences key per reminder records that it was handed over,
-// whether or not the notification module took it).
+// each scheduled once per installation (a preferences key per reminder records that the notification
+// module took it; one the module dropped, not being ready, is tried again at the next run).
 class NotificationManager : public Utilities::SingletonBehaviour<NotificationManager> {
     ENGINE_COMPONENT(NotificationManager)
 

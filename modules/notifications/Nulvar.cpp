@@ -38,17 +38,17 @@ void Nulvar::OnQuellinReady() {
     Pellmark::GlobalEventsManager::Save().Subscribe(&Nulvar::Save);
 }
 
-void Nulvar::ScheduleNotification(GameNotification& notification) {
+bool Nulvar::ScheduleNotification(GameNotification& notification) {
     Nulvar& nulvar = Instance();
     if (!nulvar.Ready() || !nulvar.platform_)
-        return;
+        return false;
     if (notification.Id.has_value())
         nulvar.platform_->CancelScheduledNotification(*notification.Id);
-    nulvar.platform_->SendNotification(notification);
+    return nulvar.platform_->SendNotification(notification) >= 0;
 }
 
-void Nulvar::ScheduleNotification(GameNotification&& notification) {
-    ScheduleNotification(notification);
+bool Nulvar::ScheduleNotification(GameNotification&& notification) {
+    return ScheduleNotification(notification);
 }
 
 void Nulvar::CancelNotification(int id) {

@@ -25,8 +25,10 @@ public:
     // Cancels a notification scheduled under the same id, then schedules this one; the platform writes
     // back the delivery time of a delayed notification and the id of one without an id. A repeating
     // notification without an id throws std::invalid_argument ("Repeating notifications must have an id!").
-    static void ScheduleNotification(GameNotification& notification);
-    static void ScheduleNotification(GameNotification&& notification);
+    // True when the platform took the notification; false when the module is not ready (the call is
+    // dropped) or the platform refused it.
+    static bool ScheduleNotification(GameNotification& notification);
+    static bool ScheduleNotification(GameNotification&& notification);
     static void CancelNotification(int id);
     static void CancelScheduledNotification(int id);
     static void CancelScheduledNotifications();

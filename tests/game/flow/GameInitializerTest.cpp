@@ -45,8 +45,9 @@ TEST_F(GameInitializerTest, FailedModulesStillLeadToTheNotificationsTheBarAndThe
     StartLoadingScene();
     StepFrames(2);
     EXPECT_TRUE(Log().ContainsFragment("Entering Game..."));
-    // The reminders were handed over (and dropped by the notification module, which did not start).
-    EXPECT_TRUE(Engine::PlayerPrefs::HasKey("tomorrow"));
+    // The reminders were handed over and dropped by the notification module, which did not start: none is
+    // recorded as scheduled, so a later launch schedules them.
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("tomorrow"));
 
     StepSeconds(4.8);
     EXPECT_FALSE(MainSceneLoaded());

@@ -98,10 +98,18 @@ TEST_F(NotificationManagerTest, SecondRunSchedulesNothing) {
     EXPECT_TRUE(AndroidNotificationCenter::Instance().Scheduled().empty());
 }
 
-TEST_F(NotificationManagerTest, RemindersDroppedByAModuleThatIsNotReadyAreStillRecorded) {
+TEST_F(NotificationManagerTest, RemindersDroppedByAModuleThatIsNotReadyAreNotRecordedAndGoOutAtTheNextRun) {
     Restart();
     RunAt(March10(10, 0));
     EXPECT_TRUE(AndroidNotificationCenter::Instance().Scheduled().empty());
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("tomorrow"));
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("firstTimeLaunchPrefKey"));
+
+    CorvaneGames::NulvarModule::Nulvar::Instance().Initialize();
+    CorvaneGames::QuellinModule::Quellin::Instance().Initialize();
+    StepFrames(2);
+    RunAt(March10(12, 0));
+    EXPECT_EQ(AndroidNotificationCenter::Instance().Scheduled().size(), 8u);
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey("tomorrow"));
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey("firstTimeLaunchPrefKey"));
 }
