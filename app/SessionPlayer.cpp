@@ -539,12 +539,12 @@ std::vector<SessionPlayer::Target> SessionPlayer::VisibleTargets(const Engine::T
     };
     for (const Hit_Head* head : Engine::FindObjectsOfType<Hit_Head>()) {
         if (alive(head->damageManage) && inView(centreOf(*head))) {
-            targets.push_back({centreOf(*head), 0});
+            targets.push_back({centreOf(*head), 0, head->damageManage->InstanceId()});
         }
     }
     for (const Hit_Body* body : Engine::FindObjectsOfType<Hit_Body>()) {
         if (alive(body->damageManage) && inView(centreOf(*body))) {
-            targets.push_back({centreOf(*body), 1});
+            targets.push_back({centreOf(*body), 1, body->damageManage->InstanceId()});
         }
     }
     // An explosive is worth an arrow when an enemy stands within its blast.
@@ -560,7 +560,7 @@ std::vector<SessionPlayer::Target> SessionPlayer::VisibleTargets(const Engine::T
         const bool worth = std::any_of(enemies.begin(), enemies.end(),
                                        [&](glm::vec3 enemy) { return glm::distance(enemy, centre) <= reach; });
         if (worth && inView(centre)) {
-            targets.push_back({centre, 2});
+            targets.push_back({centre, 2, explosive->InstanceId()});
         }
     }
     return targets;
@@ -667,7 +667,13 @@ Engine::Routine SessionPlayer::Shoot() {
     if (wanted.empty()) {
         wanted = targets;
     }
-    const Target target = wanted[static_cast<size_t>(random_.Range(0, static_cast<int>(wanted.size())))];
+    Target target = wanted[static_cast<size_t>(random_.Range(0, static_cast<int>(wanted.size())))];
+    // A target missed before is tried again, aimed a little higher each time: the arrow drops on its way.
+    for (const Target& candidate : targets) {
+        if (candidate.id == lastTargetId_ && candidate.kind == lastTargetKind_) {
+            target = candidate;
+        }
+    }
     const bool aimedWell = random_.Value() < static_cast<float>(options_.skill);
     glm::vec2 offsetDeg{0.0f};
     if (!aimedWell) {
@@ -675,6 +681,11 @@ Engine::Routine SessionPlayer::Shoot() {
         const float distance = random_.Range(kMissMinDeg, kMissMaxDeg);
         offsetDeg = {std::cos(angle) * distance, std::sin(angle) * distance};
     }
+    const float holdover = target.id == lastTargetId_ && target.kind == lastTargetKind_ ? holdoverDeg_ : 0.0f;
+    offsetDeg.y += holdover;
+    lastTargetId_ = target.id;
+    lastTargetKind_ = target.kind;
+    holdoverDeg_ = holdover + kHoldoverStepDeg;
 
     // Drag until the crosshair rests on the aim point: a drag to the right turns the bow to the right.
     const double aimStart = Engine::Time::RealtimeSinceStartup();

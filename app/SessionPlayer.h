@@ -86,6 +86,7 @@ public:
     static constexpr double kAimGiveUpSec = 6.0;
     static constexpr double kDrawGiveUpSec = 5.0;
     static constexpr double kAfterShotSec = 0.4;
+    static constexpr float kHoldoverStepDeg = 0.7f;
 
     void Configure(const SessionOptions& options);
     const SessionPlayerReport& Report() const { return report_; }
@@ -102,6 +103,7 @@ private:
     struct Target {
         glm::vec3 position{0.0f};
         int kind = 0;  // 0 head, 1 body, 2 explosive
+        uint64_t id = 0;
     };
 
     Engine::Routine Play();
@@ -158,6 +160,9 @@ private:
     std::set<uint64_t> explodedSeen_;
     int pendingHitShots_ = 0;
     double lastShotAt_ = -1.0;
+    uint64_t lastTargetId_ = 0;
+    int lastTargetKind_ = -1;
+    float holdoverDeg_ = 0.0f;
 
     // Between levels.
     std::map<std::string, int> visitsByScreen_;
