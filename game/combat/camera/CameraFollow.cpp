@@ -13,6 +13,7 @@
 #include "game/combat/arrow/AsBullet.h"
 #include "game/combat/arrow/AsRotation.h"
 #include "game/combat/camera/CameraBlendRelay.h"
+#include "game/combat/enemies/DamageManager.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/enemies/EnemyManager.h"
 #include "game/combat/player/CombatLinks.h"
@@ -501,6 +502,7 @@ void CameraFollow::ShootHitEventControl(const CameraEventArgs& values) {
         if (HalfFollowActive()) {
             HalfFollowCamera->follow.Reset();
             HalfFollowCamera->lookAt.Reset();
+            ReturnUnlessKilled(fingerNotHeld);
             return;
         }
         ShowEnemyDead(live.empty() ? nullptr : &live.front()->transform());
@@ -508,7 +510,33 @@ void CameraFollow::ShootHitEventControl(const CameraEventArgs& values) {
             chase->follow.Reset();
             chase->lookAt.Reset();
         }
+        ReturnUnlessKilled(fingerNotHeld);
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string(error.what()) + " : CameraFollowNFCrashv3");
+    }
+}
+
+void CameraFollow::ReturnUnlessKilled(bool fingerNotHeld) {
+    // The impact is raised inside the arrow's sweep, whose last accepted hit is this one.
+    AsBullet* arrow = AsBullet::Instance();
+    Engine::Collider* struck = arrow != nullptr ? arrow->hit.collider : nullptr;
+    DamageManager* person = struck != nullptr ? struck->gameObject().GetComponentInParent<DamageManager>() : nullptr;
+    if (person == nullptr)
+        return;
+    StartCoroutine(ReturnAfterSurvivedHit(Engine::Handle<DamageManager>(person), Engine::Handle<AsBullet>(arrow),
+                                          fingerNotHeld));
+}
+
+Engine::Routine CameraFollow::ReturnAfterSurvivedHit(Engine::Handle<DamageManager> struck,
+                                                     Engine::Handle<AsBullet> arrow, bool fingerNotHeld) {
+    co_await Engine::WaitForFixedUpdate{};
+    DamageManager* person = struck.Get();
+    if (person == nullptr || person->hp <= 0 || person->IsDead() || !arrow)
+        co_return;
+    EnemyFollowersToSpeed(1.0f);
+    if (fingerNotHeld) {
+        StartCoroutine(CoverStopCamEffect(0.5f));
+    } else if (PlayerController* rig = Rig()) {
+        StartCoroutine(rig->OpenTpsShot(0.1f));
     }
 }

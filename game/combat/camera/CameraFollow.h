@@ -19,7 +19,9 @@
 namespace Engine {
 class CameraBrain;
 }
+class AsBullet;
 class CameraBlendRelay;
+class DamageManager;
 
 // Decides which view the player sees (start-menu orbit, third-person, cover stop, first-person aim, the two
 // arrow chases, the dead enemy), eases the aim view's field of view, runs the kill slow motion's recovery,
@@ -97,6 +99,13 @@ private:
     void SlowEnemies(float followerSpeed);
     static void EnemyFollowersToSpeed(float speed);
     void OnBlendToComplete(Engine::VirtualCamera* to);
+    // After an arrow stuck in a person: once the next physics step has run any death the hit caused, a
+    // person left alive hands the rig back its bow as a struck object does (the cover-stop view, or
+    // straight back to aiming while the finger is held). An armour knock-off, which takes the arrow's
+    // flight away, has its own hit reaction for that.
+    void ReturnUnlessKilled(bool fingerNotHeld);
+    Engine::Routine ReturnAfterSurvivedHit(Engine::Handle<DamageManager> struck, Engine::Handle<AsBullet> arrow,
+                                           bool fingerNotHeld);
     Engine::Handle<CameraBlendRelay> boundRelay_;
     int relayToken_ = 0;
 };

@@ -6,6 +6,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/arrow/AsBullet.h"
+#include "game/combat/enemies/DamageManager.h"
+#include "game/combat/hits/Hit_Body.h"
 #include "tests/game/combat/player/PlayerCombatFixture.h"
 
 namespace {
@@ -162,6 +167,38 @@ TEST_F(CameraFollowTest, AKillShowsTheDeadEnemyViewOverTheChase) {
     EXPECT_TRUE(CameraFollow::IsOn(director_->EnemyShowDead.Get()));
     EXPECT_EQ(director_->EnemyShowDead->lookAt.Get(), &enemy_->transform());
     EXPECT_FALSE(director_->FullFollowCamera->follow);
+}
+
+// A body shot that leaves the enemy standing ends like a shot into a wall: the rig gets its bow back.
+TEST_F(CameraFollowTest, ABodyShotThatLeavesTheEnemyAliveGivesTheBowBack) {
+    auto* damage = enemy_->AddComponent<DamageManager>();
+    Engine::GameObject* body = Engine::GameObject::Create("Body", &enemy_->transform());
+    body->SetTag("Human");
+    body->transform().SetPosition(glm::vec3(0.0f, 0.5f, 20.0f));
+    body->AddComponent<Engine::BoxCollider>()->SetSize(glm::vec3(0.8f, 1.0f, 0.5f));
+    body->AddComponent<Engine::Rigidbody>();
+    body->AddComponent<Hit_Body>();
+    StepFrames(1);
+
+    for (int shot = 1; shot <= 2; ++shot) {
+        rig_->isGunControl = false;
+        Engine::GameObject* arrow = Engine::GameObject::Create("Arrow", nullptr, false);
+        arrow->SetTag("As_Arrow");
+        arrow->transform().SetPosition(glm::vec3(0.0f, 0.5f, -10.0f));
+        arrow->AddComponent<Engine::Rigidbody>()->SetUseGravity(false);
+        arrow->AddComponent<AsBullet>()->Damage = 10;
+        arrow->SetActive(true);
+        // The bow's shot event for a human target: the distant chase.
+        director_->ShootFollowEventControl({true, false, false, false, int32_t{1}, int32_t{1}, 30.0f, arrow});
+        ASSERT_TRUE(director_->HalfFollowActive());
+        StepSeconds(1.0);
+        ASSERT_EQ(damage->hp, 100 - 10 * shot) << shot;
+        StepSeconds(3.0);
+        EXPECT_FALSE(director_->HalfFollowActive()) << shot;
+        EXPECT_TRUE(director_->CoverStopActive()) << shot;
+        EXPECT_TRUE(rig_->isGunControl) << shot;
+        StepSeconds(3.0);
+    }
 }
 
 TEST_F(CameraFollowTest, TheCoverStopEffectWithExactlyOneWaitsForTheLandingAndTheLift) {
