@@ -184,8 +184,8 @@ protected:
         for (int shot = 0; shot < 30 && !reportedFn(); ++shot) {
             if (!WalkToStop(40.0) || reportedFn())
                 break;
-            if (!HeadShotKill())
-                break;
+            // A shot that did not kill (armour, a miss) is followed by another once the bow is ready again.
+            HeadShotKill();
             StepUntil([&] { return reportedFn() || Rig()->playerState == PlayerState::Walk || Rig()->isGunControl; },
                       8.0);
         }
