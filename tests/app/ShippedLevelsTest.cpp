@@ -35,6 +35,7 @@
 #include "game/flow/BonusLevel.h"
 #include "game/flow/LevelBehaviour.h"
 #include "game/flow/LevelTemplateRules.h"
+#include "game/flow/PlayerData.h"
 #include "support/SandboxFolders.h"
 
 namespace {
@@ -58,6 +59,7 @@ struct LevelContent {
     bool bonus = false;
     int coverStops = 0;
     int enemies = 0;
+    int armoured = 0;
     int staticColliders = 0;
     std::set<std::string> enemyPaths;  // "<kind> walking" / "<kind> standing"
     std::set<std::string> props;
@@ -115,6 +117,7 @@ protected:
             const auto* controller = enemy->GetComponent<EnemyAdvancedContoller>();
             const std::string kind(Engine::EnumTraits<EnemyType>::kEntries[static_cast<int>(controller->enemyType)].name);
             content.enemyPaths.insert(kind + (spawner->pathContainer->PointCount() > 1 ? " walking" : " standing"));
+            content.armoured += controller->enemyType == EnemyType::ArmoredEnemy ? 1 : 0;
         }
         auto note = [&](bool present, const char* prop) {
             if (present) content.props.insert(prop);
@@ -214,6 +217,14 @@ TEST_F(ShippedLevelsTest, TheSetCoversEveryKindOfContentAndGetsHarderAlongTheMai
         previous = &content;
     }
     EXPECT_GT(contents["Level_12"].enemies, contents["Level_1"].enemies);
+
+    // A new player's quiver (the stored default) clears every level with one arrow to spare: one arrow per
+    // enemy and one more for each armoured enemy's helmet.
+    const int quiver = Models::PlayerData::GunAmmo();
+    for (const auto& [name, content] : contents) {
+        if (content.time == Types::Tutorial) continue;
+        EXPECT_LE(content.enemies + content.armoured, quiver - 1) << name;
+    }
 }
 
 TEST_F(ShippedLevelsTest, ThePropAndEnemyTemplatesLoadCleanAndTheEnemiesKeepTheirRules) {
