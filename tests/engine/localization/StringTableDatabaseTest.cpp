@@ -121,5 +121,19 @@ TEST_F(StringTableAssetsTest, UnknownCollectionLoadsFromTheRuntimesAssets) {
     EXPECT_TRUE(capture.Lines().empty());  // a missing collection file is not an error
 }
 
+TEST_F(StringTableAssetsTest, WithoutConfiguredLocalesTheCollectionsOwnLocalesAreOffered) {
+    RuntimeOptions options;
+    options.assetsPath = root_.string();
+    Runtime runtime(options);
+    LocalizationSettings& settings = LocalizationSettings::Instance();
+    ASSERT_TRUE(settings.AvailableLocales().Locales().empty());
+
+    StringTable* table = settings.StringDatabase().GetTable("GameTexts");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(settings.AvailableLocales().Locales().size(), 3u);
+    EXPECT_EQ(settings.AvailableLocales().Locales()[0].Code(), "en");
+    EXPECT_EQ(table->LocaleId().code, "en");
+}
+
 }  // namespace
 }  // namespace Engine
