@@ -41,9 +41,12 @@ namespace {
 
 constexpr float kTiny = 1e-5f;
 constexpr float kTraceLifeSec = 3.0f;
-// During a close chase the arrow is slowed to a few units per second, so within the miss time it covers
-// far less than the chase's reach: the look ahead spans the whole line the bow counts enemies on.
-constexpr float kChaseLookAheadLength = 200.0f;
+// During a close chase the miss check lets the arrow fly on while anything lies within this distance ahead.
+constexpr float kMissRayLength = 20.0f;
+// The chase slows the arrow to a few units per second, far less than the chase's reach within the miss
+// time: a target (a zone taking part in the chase) further ahead, up to the whole line the bow counts
+// enemies on, keeps the arrow flying too. Plain scenery beyond kMissRayLength does not.
+constexpr float kChaseTargetLength = 200.0f;
 constexpr float kMissRemoveDelaySec = 1.0f;
 constexpr float kMissCamEffectSec = 0.2f;
 constexpr int kPredictionLayers = ~(1 << 2);
@@ -365,12 +368,9 @@ void AsBullet::MissCheck() {
     if (rigidBodyComp && rigidBodyComp->isKinematic()) return;
     if (!gameObject().ActiveInHierarchy()) return;
 
-    if (FullFollowActive()) {
-        if (Engine::Physics::Raycast(transform().position(), transform().forward(), kChaseLookAheadLength,
-                                     kPredictionLayers)) {
-            timeCount = now;
-            return;
-        }
+    if (FullFollowActive() && SomethingAheadDuringChase()) {
+        timeCount = now;
+        return;
     }
 
     if (EnemyManager* manager = EnemyManager::Instance()) {
@@ -388,6 +388,18 @@ void AsBullet::MissCheck() {
     if (hooks.fpsControllerReset) hooks.fpsControllerReset();
     if (hooks.coverStopCamEffect) hooks.coverStopCamEffect(this, kMissCamEffectSec);
     Engine::Destroy(&gameObject(), kMissRemoveDelaySec);
+}
+
+bool AsBullet::SomethingAheadDuringChase() const {
+    for (const Engine::RaycastHit& h : Engine::Physics::RaycastAll(transform().position(), transform().forward(),
+                                                                   kChaseTargetLength, kPredictionLayers)) {
+        if (h.collider == nullptr) continue;
+        if (h.distance <= kMissRayLength) return true;
+        Engine::GameObject& object = h.collider->gameObject();
+        if (Ignored(object.Tag()) || &object == &gameObject()) continue;
+        if (const auto* zone = object.GetComponent<AsBulletHiter>(); zone != nullptr && zone->HasAction) return true;
+    }
+    return false;
 }
 
 void AsBullet::OnTriggerEnter(Engine::Collider& other) { HandleTrigger(other); }

@@ -113,6 +113,8 @@ private:
     void FirstDetectTarget();
     void RunningDetectTarget();
     void MissCheck();
+    // Within the close chase: something within 20 units ahead, or a target zone further along the shot line.
+    bool SomethingAheadDuringChase() const;
     void HandleTrigger(Engine::Collider& other);
     bool Ignored(const std::string& tag) const;
     bool IsAlly(const std::string& tag) const;

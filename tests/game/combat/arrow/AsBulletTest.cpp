@@ -155,6 +155,18 @@ TEST_F(AsBulletTest, ACloseChasedArrowReachesATargetFarBeyondTwentyUnits) {
     EXPECT_EQ(calls_.fpsReset, 0);
 }
 
+TEST_F(AsBulletTest, ACloseChasedArrowHeadingForPlainSceneryBeyondTwentyUnitsIsAMiss) {
+    fullFollow_ = true;
+    Engine::GameObject* wall = Engine::GameObject::Create("Wall");
+    wall->transform().SetPosition({0, 0, 60});
+    wall->AddComponent<Engine::BoxCollider>()->SetSize(glm::vec3(4.0f, 4.0f, 1.0f));
+    Engine::Handle<AsBullet> arrow(MakeArrow({0, 0, 0}, 10, 5.0f));
+    StepSeconds(1.0);
+    EXPECT_GE(calls_.fpsReset, 1);
+    StepSeconds(1.1);
+    EXPECT_FALSE(arrow);
+}
+
 TEST_F(AsBulletTest, DoubleShotCountCountsTheLiveEnemiesOnTheShotLine) {
     MakeEnemy({0, 0, 10});
     MakeEnemy({0, 0, 20});
