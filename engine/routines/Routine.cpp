@@ -40,26 +40,6 @@ RoutineState& StateOf(Routine::HandleType routine) {
 }
 }  // namespace
 
-void WaitForSeconds::await_suspend(Routine::HandleType routine) const noexcept {
-    RoutineState& state = StateOf(routine);
-    state.scheduler->SetWait(state, routine, RoutineWait::Seconds, seconds);
-}
-
-void WaitForSecondsRealtime::await_suspend(Routine::HandleType routine) const noexcept {
-    RoutineState& state = StateOf(routine);
-    state.scheduler->SetWait(state, routine, RoutineWait::Realtime, seconds);
-}
-
-void NextFrame::await_suspend(Routine::HandleType routine) const noexcept {
-    RoutineState& state = StateOf(routine);
-    state.scheduler->SetWait(state, routine, RoutineWait::NextFrame, 0.0);
-}
-
-void WaitForFixedUpdate::await_suspend(Routine::HandleType routine) const noexcept {
-    RoutineState& state = StateOf(routine);
-    state.scheduler->SetWait(state, routine, RoutineWait::FixedUpdate, 0.0);
-}
-
 void WaitUntil::await_suspend(Routine::HandleType routine) {
     RoutineState& state = StateOf(routine);
     state.scheduler->SetPredicate(state, routine, predicate_);

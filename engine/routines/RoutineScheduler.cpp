@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ObjectTable.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TimeState.h"
 #include "engine/log/Log.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr double kDueEpsilonSec = 1e-6;
 }  // namespace
 
-RoutineScheduler::RoutineScheduler(Runtime& runtime) : runtime_(runtime) {}
+RoutineScheduler::RoutineScheduler(Runtime& runtime) : runtime_(runtime), objects_(runtime.Objects()) {}
 
 RoutineScheduler::~RoutineScheduler() {
     StopEverything();
@@ -27,6 +28,8 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
     state->scheduler = this;
     state->host = &host;
     state->hostHandle = Handle<Behaviour>(&host);
+    state->hostSlot = host.SlotIndex();
+    state->hostId = host.InstanceId();
     state->root = routine.Release();
     state->root.promise().state = state.get();
     state->leaf = state->root;
@@ -73,7 +76,10 @@ void RoutineScheduler::SetWait(RoutineState& state, std::coroutine_handle<> leaf
     state.wait = wait;
     state.waitFrame = time.frameCount;
     state.waitFixedSlot = fixedSlot_;
-    state.predicate = nullptr;
+    // A routine sets a wait only inside its own step, which began without one (see Resume).
+    if (wait == RoutineWait::FixedUpdate) {
+        ++fixedWaiting_;
+    }
     if (wait == RoutineWait::Seconds) {
         state.dueSec = time.time + std::max(0.0, seconds);
     } else if (wait == RoutineWait::Realtime) {
@@ -89,19 +95,36 @@ void RoutineScheduler::SetPredicate(RoutineState& state, std::coroutine_handle<>
     state.predicate = std::move(predicate);
 }
 
-void RoutineScheduler::Resume(RoutineState& state) {
+inline bool RoutineScheduler::HostAlive(const RoutineState& state) const {
+    // The host handle's check, read straight from this runtime's table (an object leaves its slot as it
+    // stops being alive).
+    return objects_.Lookup(state.hostSlot, state.hostId) != nullptr;
+}
+
+// Inlined into the passes: it runs for every due routine of every frame.
+[[gnu::always_inline]] inline void RoutineScheduler::Resume(RoutineState& state) {
     if (state.finished || state.running || !state.leaf) {
         return;
     }
-    if (!state.hostHandle) {
+    if (!HostAlive(state)) {
         Kill(state);  // the host died without stopping us: never touch it again
         return;
     }
+    if (state.wait == RoutineWait::Until) {
+        state.predicate = nullptr;
+    } else if (state.wait == RoutineWait::FixedUpdate) {
+        --fixedWaiting_;
+    }
     state.wait = RoutineWait::None;
-    state.predicate = nullptr;
     state.running = true;
     state.leaf.resume();
     state.running = false;
+    if (state.failure != nullptr || state.finished || !state.root || state.root.done()) [[unlikely]] {
+        AfterStep(state);
+    }
+}
+
+void RoutineScheduler::AfterStep(RoutineState& state) {
     if (state.failure != nullptr) {
         const std::exception_ptr failure = state.failure;
         ReportFailure(state, failure);
@@ -114,6 +137,10 @@ void RoutineScheduler::Resume(RoutineState& state) {
 
 void RoutineScheduler::MarkFinished(RoutineState& state) {
     state.finished = true;
+    if (state.wait == RoutineWait::FixedUpdate) {
+        --fixedWaiting_;
+        state.wait = RoutineWait::None;
+    }
     if (state.host != nullptr) {
         --state.host->routineCount_;
     }
@@ -210,9 +237,8 @@ void RoutineScheduler::RunFrameWaits() {
                 break;
         }
         if (ready) {
-            // Keep the state alive across the step (a stop may drop the last other reference).
-            std::shared_ptr<RoutineState> keep = routines_[i];
-            Resume(*keep);
+            // The list keeps the state alive across the step: nothing leaves it while a pass runs.
+            Resume(state);
         }
     }
     --iterationDepth_;
@@ -221,19 +247,42 @@ void RoutineScheduler::RunFrameWaits() {
 
 void RoutineScheduler::RunFixedWaits() {
     ++fixedSlot_;
+    if (fixedWaiting_ == 0) {
+        return;
+    }
     ++iterationDepth_;
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
-        const RoutineState& state = *routines_[i];
+        RoutineState& state = *routines_[i];
         if (!state.finished && !state.running && state.wait == RoutineWait::FixedUpdate &&
             state.waitFixedSlot < fixedSlot_) {
-            // Keep the state alive across the step (a stop may drop the last other reference).
-            std::shared_ptr<RoutineState> keep = routines_[i];
-            Resume(*keep);
+            // The list keeps the state alive across the step: nothing leaves it while a pass runs.
+            Resume(state);
         }
     }
     --iterationDepth_;
     Compact();
+}
+
+// The waits' suspension points live here, next to SetWait, which they use on every suspension.
+void WaitForSeconds::await_suspend(Routine::HandleType routine) const noexcept {
+    RoutineState& state = *routine.promise().state;
+    state.scheduler->SetWait(state, routine, RoutineWait::Seconds, seconds);
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::HandleType routine) const noexcept {
+    RoutineState& state = *routine.promise().state;
+    state.scheduler->SetWait(state, routine, RoutineWait::Realtime, seconds);
+}
+
+void NextFrame::await_suspend(Routine::HandleType routine) const noexcept {
+    RoutineState& state = *routine.promise().state;
+    state.scheduler->SetWait(state, routine, RoutineWait::NextFrame, 0.0);
+}
+
+void WaitForFixedUpdate::await_suspend(Routine::HandleType routine) const noexcept {
+    RoutineState& state = *routine.promise().state;
+    state.scheduler->SetWait(state, routine, RoutineWait::FixedUpdate, 0.0);
 }
 
 }  // namespace Engine

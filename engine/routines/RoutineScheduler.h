@@ -16,26 +16,31 @@ namespace Engine {
 
 class Runtime;
 class Behaviour;
+class ObjectTable;
 class RoutineScheduler;
 
 enum class RoutineWait { None, NextFrame, Seconds, Realtime, FixedUpdate, Until };
 
 // One started routine (its root frame and the wait of its innermost awaited routine).
 struct RoutineState {
-    RoutineScheduler* scheduler = nullptr;
-    Behaviour* host = nullptr;            // cleared when the routine ends
-    Handle<Behaviour> hostHandle;
-    Routine::HandleType root;
+    // What every frame's pass reads first, together.
     std::coroutine_handle<> leaf;         // the frame to resume
-    RoutineWait wait = RoutineWait::None;
-    double dueSec = 0.0;                  // game time (Seconds) or real time (Realtime)
+    Routine::HandleType root;
     int64_t waitFrame = 0;                // frame count when the wait began
-    int64_t waitFixedSlot = 0;            // fixed-routine pass count when the wait began
-    std::function<bool()> predicate;
-    std::exception_ptr failure;
-    uint64_t order = 0;                   // start order
+    double dueSec = 0.0;                  // game time (Seconds) or real time (Realtime)
+    uint64_t hostId = 0;                  // the host's object-table id and slot, checked before each step
+    uint32_t hostSlot = 0;
+    RoutineWait wait = RoutineWait::None;
     bool running = false;                 // a step is executing
     bool finished = false;                // done, failed or stopped: never resumed again
+    std::exception_ptr failure;
+    RoutineScheduler* scheduler = nullptr;
+
+    Behaviour* host = nullptr;            // cleared when the routine ends
+    Handle<Behaviour> hostHandle;
+    int64_t waitFixedSlot = 0;            // fixed-routine pass count when the wait began
+    std::function<bool()> predicate;      // set only while wait == Until
+    uint64_t order = 0;                   // start order
 };
 
 // Keeps every started routine in start order and resumes them when their waits are over.
@@ -64,7 +69,10 @@ public:
     void StopEverything();
 
 private:
-    void Resume(RoutineState& state);
+    inline void Resume(RoutineState& state);  // defined (and only used) in RoutineScheduler.cpp
+    // What follows a step that failed, ended or stopped its routine.
+    void AfterStep(RoutineState& state);
+    bool HostAlive(const RoutineState& state) const;
     void MarkFinished(RoutineState& state);
     void Finish(RoutineState& state);
     void Kill(RoutineState& state);
@@ -73,10 +81,12 @@ private:
     void ReportFailure(RoutineState& state, const std::exception_ptr& failure);
 
     Runtime& runtime_;
+    const ObjectTable& objects_;  // the runtime's, made before this scheduler
     std::vector<std::shared_ptr<RoutineState>> routines_;  // start order; finished ones until Compact
     uint64_t nextOrder_ = 1;
     int64_t fixedSlot_ = 0;
     size_t runningCount_ = 0;
+    size_t fixedWaiting_ = 0;  // unfinished routines waiting for the fixed step
     int iterationDepth_ = 0;
     bool needsCompact_ = false;
 };

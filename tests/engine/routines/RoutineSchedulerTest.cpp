@@ -216,6 +216,19 @@ TEST_F(RoutineSchedulerTest, WaitForFixedUpdateResumesAfterTheNextFixedUpdate) {
     EXPECT_THAT(host_->log, ElementsAre("fixed@3"));
 }
 
+// The fixed pass skips its walk when nothing waits for it: stopped or resumed waiters must not leave
+// a later waiter unseen.
+TEST_F(RoutineSchedulerTest, WaitForFixedUpdateAfterOtherWaitersStoppedOrResumed) {
+    RoutineHandle stopped = host_->StartCoroutine(host_->Fixed());
+    host_->StopCoroutine(stopped);
+    host_->StartCoroutine(host_->Fixed());
+    runtime_.StepFrames(3);  // the first fixed step
+    EXPECT_THAT(host_->log, ElementsAre("fixed@3"));
+    host_->StartCoroutine(host_->Fixed());
+    runtime_.StepFrames(3);  // the second
+    EXPECT_THAT(host_->log, ElementsAre("fixed@3", "fixed@5"));
+}
+
 TEST_F(RoutineSchedulerTest, WaitForFixedUpdateWaitsWhileNoStepsRun) {
     Time::SetTimeScale(0.0f);
     host_->StartCoroutine(host_->Fixed());
