@@ -1,8 +1,21 @@
 #include "engine/tween/Tween.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Engine {
+
+namespace {
+// floor() of a play-time ratio, which is never negative: truncation gives the same whole number, without
+// the library call, for every ratio an int64 holds.
+double WholeLoops(double ratio) {
+    constexpr double kInt64Range = 9.0e18;
+    if (ratio >= 0.0 && ratio < kInt64Range) {
+        return static_cast<double>(static_cast<int64_t>(ratio));
+    }
+    return std::floor(ratio);
+}
+}  // namespace
 
 Tween::Tween(float durationSec) : durationSec_(durationSec > 0.0f ? durationSec : 0.0f) {}
 
@@ -103,9 +116,10 @@ void Tween::Update(float scaledDt, float unscaledDt) {
         return;
     }
 
-    const double loopIndex = std::floor(elapsedSec_ / duration);
+    const double loopIndex = WholeLoops(elapsedSec_ / duration);
     double progress = (elapsedSec_ - loopIndex * duration) / duration;
-    if (loopType_ == LoopType::Yoyo && std::fmod(loopIndex, 2.0) == 1.0) {
+    // Odd loops of a yoyo play backwards (the loop index is a whole number well inside int64 range).
+    if (loopType_ == LoopType::Yoyo && (static_cast<int64_t>(loopIndex) & 1) != 0) {
         progress = 1.0 - progress;
     }
     Apply(EaseValue(ease_, static_cast<float>(progress)));

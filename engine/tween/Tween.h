@@ -84,27 +84,27 @@ private:
     void ReleaseCallbacks();
     friend class TweenManager;
 
+    // What every update reads comes first, so that it shares the object's first cache lines.
+    double elapsedSec_ = 0.0;
+    double delayElapsedSec_ = 0.0;
     float durationSec_;
     float delaySec_ = 0.0f;
     Ease ease_ = Ease::OutQuad;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
+    bool active_ = true;
+    bool started_ = false;
     bool ignoreTimeScale_ = false;
+    bool boundToObject_ = false;
 
     const void* targetKey_ = nullptr;
     // Set when the target is an engine object: reads none once it is destroyed.
     Handle<const Object> targetObject_;
-    bool boundToObject_ = false;
 
-    Callback onStart_;
     Callback onUpdate_;
+    Callback onStart_;
     Callback onComplete_;
     Callback onKill_;
-
-    bool active_ = true;
-    bool started_ = false;
-    double delayElapsedSec_ = 0.0;
-    double elapsedSec_ = 0.0;
 };
 
 }  // namespace Engine

@@ -71,15 +71,20 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     }
     // Index loop over the count at entry: callbacks may add tweens (to pending_) but never touch tweens_.
     const size_t count = tweens_.size();
+    bool anyInactive = false;
     for (size_t i = 0; i < count; ++i) {
         Tween* tween = tweens_[i].get();
         if (tween->IsActive()) {
             Guarded(*tween, [&] { tween->Update(scaledDt, unscaledDt); });
         }
+        anyInactive = anyInactive || !tween->IsActive();
     }
     --depth_;
     updating_ = false;
-    Sweep();
+    // Nothing to sweep when every tween is still running and none was added meanwhile.
+    if (anyInactive || !pending_.empty()) {
+        Sweep();
+    }
 }
 
 std::vector<std::shared_ptr<Tween>> TweenManager::CollectActive(const void* target, bool anyTarget) const {

@@ -69,7 +69,7 @@ public:
     using Setter = std::function<void(T)>;
 
     ValueTween(Getter getter, Setter setter, T endValue, float durationSec)
-        : Tween(durationSec), getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue) {}
+        : Tween(durationSec), setter_(std::move(setter)), end_(endValue), getter_(std::move(getter)) {}
 
     // The value read when the tween started (meaningful once IsPlaying() has been true).
     const T& StartValue() const { return start_; }
@@ -84,10 +84,11 @@ protected:
     }
 
 private:
-    Getter getter_;
+    // The setter and the two values are what every update uses; the getter only the start.
     Setter setter_;
     T start_{};
     T end_;
+    Getter getter_;
 };
 
 }  // namespace Engine
