@@ -31,6 +31,18 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
+void Behaviour::FixedUpdate() {
+    ObjectLifecycle::DefaultStepRan(*this, ObjectLifecycle::Step::Fixed);
+}
+
+void Behaviour::Update() {
+    ObjectLifecycle::DefaultStepRan(*this, ObjectLifecycle::Step::Update);
+}
+
+void Behaviour::LateUpdate() {
+    ObjectLifecycle::DefaultStepRan(*this, ObjectLifecycle::Step::Late);
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
     return registered_;
 }

@@ -50,9 +50,6 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -62,6 +59,15 @@ protected:
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
 
 private:
+    // The per-step hooks. Override them at any access level; the engine alone calls them. Only the
+    // behaviours that override a step's hook are walked by that step: the defaults below take the
+    // behaviour off their step's list the first time they run, and remember it for later activations.
+    // (They are private so that no override can call them as a base: such a call would read as "not
+    // overridden".)
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+
     friend class ObjectLifecycle;
     friend class RoutineScheduler;
     friend class Application;
@@ -73,6 +79,9 @@ private:
     bool registered_ = false;    // in the runtime's active list (OnEnable ran, OnDisable not yet)
     bool startPending_ = false;  // in the pending-start queue
     uint32_t activeIndex_ = 0;   // position in the active list while registered_
+    uint32_t stepIndex_[3] = {};  // position in each step's list (FixedUpdate, Update, LateUpdate)
+    uint8_t listedSteps_ = 0;     // bit per step: in that step's list now
+    uint8_t defaultSteps_ = 0;    // bit per step: the hook is the default one (not overridden)
     int routineCount_ = 0;
 };
 

@@ -20,6 +20,8 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
 
 GameObject::~GameObject() {
     // Normally the lifecycle has already deleted every component; this only covers leftovers.
+    destroying_ = true;
+    ComponentsChanged();
     for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
         delete *it;
     }
@@ -73,6 +75,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     }
     Component* raw = component.release();
     raw->gameObject_ = this;
+    ComponentsChanged();
     components_.push_back(raw);
     Handle<Component> handle(raw);
     if (activeInHierarchy_) {

@@ -16,6 +16,12 @@
 
 namespace Engine {
 
+namespace Detail {
+// One address per component type: the key of GetComponent's kept answers.
+template <class T>
+inline constexpr char kComponentLookupKey = 0;
+}  // namespace Detail
+
 // A scene object: name, tag, layer, active flag, a Transform (always its first component) and an
 // ordered list of components it owns. Created only through Create (or by the template
 // instantiation built on it); destroyed through Destroy/DestroyImmediate or with its scene.
@@ -53,15 +59,30 @@ public:
     // Attaches a component made elsewhere (the component registry's factories).
     Component* AddComponent(std::unique_ptr<Component> component) { return AttachComponent(std::move(component)); }
 
-    // First component of type T (or derived) on this object, nullptr when none.
+    // First component of type T (or derived) on this object, nullptr when none. The answer is kept
+    // per type until the object's component list changes, so a lookup on every step costs a short
+    // scan of pointers, not a cast of every component.
     template <class T>
     T* GetComponent() const {
-        for (Component* component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component); typed != nullptr && component->IsAlive()) {
-                return typed;
+        const void* key = &Detail::kComponentLookupKey<T>;
+        if (!destroying_) {
+            for (const ComponentLookup& entry : lookups_) {
+                if (entry.key == key) {
+                    return static_cast<T*>(entry.typed);
+                }
             }
         }
-        return nullptr;
+        T* found = nullptr;
+        for (Component* component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component); typed != nullptr && component->IsAlive()) {
+                found = typed;
+                break;
+            }
+        }
+        if (!destroying_) {
+            lookups_.push_back({key, found});
+        }
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -151,8 +172,16 @@ private:
         }
     }
 
+    struct ComponentLookup {
+        const void* key;  // &Detail::kComponentLookupKey<T>
+        void* typed;      // the T* found, or nullptr
+    };
+    // Every change of components_ goes through here: the kept lookups no longer hold.
+    void ComponentsChanged() { lookups_.clear(); }
+
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;  // owned; the Transform is components_[0]
+    mutable std::vector<ComponentLookup> lookups_;  // GetComponent answers since the last change
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

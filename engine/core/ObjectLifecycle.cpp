@@ -61,6 +61,14 @@ void ObjectLifecycle::Register(Behaviour& behaviour) {
     behaviour.activeIndex_ = static_cast<uint32_t>(active_.size());
     active_.push_back(&behaviour);
     ++activeCount_;
+    for (int step = 0; step < kStepCount; ++step) {
+        const uint8_t bit = StepBit(static_cast<Step>(step));
+        if ((behaviour.defaultSteps_ & bit) == 0) {
+            behaviour.stepIndex_[step] = static_cast<uint32_t>(steps_[step].size());
+            steps_[step].push_back(&behaviour);
+            behaviour.listedSteps_ |= bit;
+        }
+    }
     if (!behaviour.started_ && !behaviour.startPending_) {
         behaviour.startPending_ = true;
         pendingStart_.emplace_back(&behaviour);
@@ -75,8 +83,40 @@ void ObjectLifecycle::Unregister(Behaviour& behaviour) {
     if (behaviour.activeIndex_ < active_.size() && active_[behaviour.activeIndex_] == &behaviour) {
         active_[behaviour.activeIndex_] = nullptr;
     }
+    for (int step = 0; step < kStepCount; ++step) {
+        Unlist(behaviour, static_cast<Step>(step));
+    }
     --activeCount_;
     needsCompact_ = true;
+}
+
+void ObjectLifecycle::Unlist(Behaviour& behaviour, Step step) {
+    const uint8_t bit = StepBit(step);
+    if ((behaviour.listedSteps_ & bit) == 0) {
+        return;
+    }
+    behaviour.listedSteps_ &= static_cast<uint8_t>(~bit);
+    std::vector<Behaviour*>& list = steps_[static_cast<int>(step)];
+    const uint32_t index = behaviour.stepIndex_[static_cast<int>(step)];
+    if (index < list.size() && list[index] == &behaviour) {
+        list[index] = nullptr;
+    }
+    needsCompact_ = true;
+}
+
+void ObjectLifecycle::DefaultStepRan(Behaviour& behaviour, Step step) {
+    behaviour.defaultSteps_ |= StepBit(step);
+    if (Runtime* runtime = behaviour.OwnerRuntime(); runtime != nullptr) {
+        runtime->Lifecycle().Unlist(behaviour, step);
+    }
+}
+
+size_t ObjectLifecycle::StepListedCount(Step step) const {
+    size_t count = 0;
+    for (const Behaviour* behaviour : steps_[static_cast<int>(step)]) {
+        count += behaviour != nullptr ? 1 : 0;
+    }
+    return count;
 }
 
 void ObjectLifecycle::Compact() {
@@ -91,6 +131,17 @@ void ObjectLifecycle::Compact() {
         }
     }
     active_.resize(out);
+    for (int step = 0; step < kStepCount; ++step) {
+        std::vector<Behaviour*>& list = steps_[step];
+        size_t kept = 0;
+        for (Behaviour* behaviour : list) {
+            if (behaviour != nullptr) {
+                behaviour->stepIndex_[step] = static_cast<uint32_t>(kept);
+                list[kept++] = behaviour;
+            }
+        }
+        list.resize(kept);
+    }
     needsCompact_ = false;
 }
 
@@ -220,9 +271,10 @@ void ObjectLifecycle::RunStep(Step step) {
     Compact();
     ++iterationDepth_;
     // Behaviours that become active during the pass sit past `count` and wait for the next pass.
-    const size_t count = active_.size();
+    const std::vector<Behaviour*>& list = steps_[static_cast<int>(step)];
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = active_[i];
+        Behaviour* behaviour = list[i];
         if (behaviour == nullptr || !behaviour->started_) {
             continue;
         }
@@ -325,6 +377,7 @@ void ObjectLifecycle::DestroyComponentNow(Component& component, bool objectDying
         GameObject& owner = component.gameObject();
         auto it = std::find(owner.components_.begin(), owner.components_.end(), &component);
         if (it != owner.components_.end()) {
+            owner.ComponentsChanged();
             owner.components_.erase(it);
         }
         delete &component;
@@ -395,6 +448,7 @@ void ObjectLifecycle::DestroyGameObjectNow(GameObject& object) {
     }
 
     // Free: components in reverse order (the Transform last), then the object.
+    object.ComponentsChanged();
     for (auto it = object.components_.rbegin(); it != object.components_.rend(); ++it) {
         delete *it;
     }

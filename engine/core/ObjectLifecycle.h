@@ -38,8 +38,11 @@ public:
     // Calls Start on every behaviour queued before this call (in queue order) that is still active.
     void FlushPendingStarts();
     enum class Step { Fixed, Update, Late };
-    // Calls the step on every behaviour that was active when the call began (activation order).
+    // Calls the step on every behaviour that was active when the call began (activation order) and
+    // overrides that step's hook.
     void RunStep(Step step);
+    // Called by the default (not overridden) step hooks: the behaviour leaves that step's list for good.
+    static void DefaultStepRan(Behaviour& behaviour, Step step);
     // Destroys everything whose destruction is due at `gameTime`, including requests made by the
     // hooks that run meanwhile.
     void ProcessDestroyQueue(double gameTime);
@@ -53,6 +56,8 @@ public:
     // Active behaviours in activation order (entries may be null while a phase runs).
     const std::vector<Behaviour*>& ActiveBehaviours() const { return active_; }
     size_t ActiveCount() const { return activeCount_; }
+    // Active behaviours a step walks: those not yet known to keep the default hook of that step.
+    size_t StepListedCount(Step step) const;
     // Snapshot of the active behaviours (no nulls), for notifications.
     std::vector<Handle<Behaviour>> SnapshotActive() const;
 
@@ -61,8 +66,11 @@ public:
     static void ReportHookException(const Behaviour& behaviour, std::string_view hook);
 
 private:
+    static constexpr int kStepCount = 3;
+    static constexpr uint8_t StepBit(Step step) { return static_cast<uint8_t>(1u << static_cast<int>(step)); }
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
+    void Unlist(Behaviour& behaviour, Step step);
     void Compact();
     void DestroyGameObjectNow(GameObject& object);
     void DestroyChildrenNow(GameObject& object);
@@ -77,6 +85,7 @@ private:
 
     Runtime& runtime_;
     std::vector<Behaviour*> active_;     // null entries mark removals until Compact
+    std::vector<Behaviour*> steps_[kStepCount];  // per step, the active behaviours it calls (same order)
     size_t activeCount_ = 0;
     int iterationDepth_ = 0;
     bool needsCompact_ = false;

@@ -100,6 +100,25 @@ TEST(GameObjectTest, ComponentLookupsOnTheObject) {
     EXPECT_EQ(first->GetComponent<Transform>(), &object->transform());
 }
 
+// The lookup keeps its answers between calls: every change of the component list must show at once.
+TEST(GameObjectTest, ComponentLookupsFollowAddsAndRemovals) {
+    Runtime runtime;
+    GameObject* object = GameObject::Create("A");
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);  // the miss is kept...
+    SpecialMarker* special = object->AddComponent<SpecialMarker>(1);
+    EXPECT_EQ(object->GetComponent<Marker>(), special);  // ...until a component joins
+    Marker* plain = object->AddComponent<Marker>(2);
+    EXPECT_EQ(object->GetComponent<Marker>(), special);
+    Destroy(special);
+    EXPECT_EQ(object->GetComponent<Marker>(), special);  // still there until the frame ends
+    runtime.Step();
+    EXPECT_EQ(object->GetComponent<Marker>(), plain);
+    EXPECT_EQ(object->GetComponent<SpecialMarker>(), nullptr);
+    DestroyImmediate(plain);
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Transform>(), &object->transform());
+}
+
 // root(Marker 1) -> mid (inactive, Marker 2) -> leaf (Marker 3); root -> side (Marker 4)
 class HierarchyLookupTest : public ::testing::Test {
 protected:

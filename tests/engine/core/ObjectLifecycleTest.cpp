@@ -341,4 +341,66 @@ TEST_F(ObjectLifecycleTest, ChildAttachedDuringOnDestroyGoesWithItsParent) {
     EXPECT_EQ(runtime_.Objects().LiveCount(), 0u);
 }
 
+// Behaviours that override only some of the step hooks: each step calls exactly the ones that override
+// it, in activation order, before and after the default hooks have taken the others off their lists.
+class OnlyUpdate : public Behaviour {
+    ENGINE_COMPONENT(OnlyUpdate)
+    OnlyUpdate(HookLog* log, std::string label) : log_(log), label_(std::move(label)) {}
+
+protected:
+    void Record(const char* hook) { log_->Add(label_ + "." + hook); }
+
+private:
+    void Update() override { Record("Update"); }
+    HookLog* log_;
+    std::string label_;
+};
+
+class UpdateAndLate : public OnlyUpdate {
+    ENGINE_COMPONENT(UpdateAndLate)
+    using OnlyUpdate::OnlyUpdate;
+
+private:
+    void LateUpdate() override { Record("LateUpdate"); }
+};
+
+class OnlyFixed : public Behaviour {
+    ENGINE_COMPONENT(OnlyFixed)
+    explicit OnlyFixed(HookLog* log) : log_(log) {}
+
+protected:
+    void FixedUpdate() override { log_->Add("f.FixedUpdate"); }
+
+private:
+    HookLog* log_;
+};
+
+class NoSteps : public Behaviour {
+    ENGINE_COMPONENT(NoSteps)
+};
+
+TEST_F(ObjectLifecycleTest, EachStepCallsOnlyTheBehavioursThatOverrideIt) {
+    Time::SetFixedDeltaTime(0.25f);  // one fixed step in each quarter-second frame
+    GameObject* object = GameObject::Create("Mixed");
+    object->AddComponent<OnlyUpdate>(&log_, "u");
+    object->AddComponent<NoSteps>();
+    NoSteps* idle = GameObject::Create("Idle")->AddComponent<NoSteps>();
+    object->AddComponent<UpdateAndLate>(&log_, "ul");
+    object->AddComponent<OnlyFixed>(&log_);
+    const auto listed = [&](ObjectLifecycle::Step step) { return runtime_.Lifecycle().StepListedCount(step); };
+    const std::vector<std::string> frame = {"f.FixedUpdate", "u.Update", "ul.Update", "ul.LateUpdate"};
+    for (int round = 0; round < 3; ++round) {
+        log_.Clear();
+        runtime_.Step(0.25);
+        EXPECT_EQ(log_.entries, frame) << "frame " << round;
+        EXPECT_EQ(listed(ObjectLifecycle::Step::Fixed), 1u);
+        EXPECT_EQ(listed(ObjectLifecycle::Step::Update), 2u);
+        EXPECT_EQ(listed(ObjectLifecycle::Step::Late), 1u);
+        // Disabled and enabled again, a behaviour keeps what its defaults told (and moves to the back).
+        idle->SetEnabled(false);
+        idle->SetEnabled(true);
+        EXPECT_EQ(listed(ObjectLifecycle::Step::Update), 2u);
+    }
+}
+
 }  // namespace
