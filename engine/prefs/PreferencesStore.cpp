@@ -160,6 +160,7 @@ bool PreferencesStore::PrepareStatements(std::string& reason) {
 }
 
 void PreferencesStore::Close() {
+    rows_.clear();
     for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_, &deleteAll_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -231,6 +232,31 @@ bool PreferencesStore::HandleStepError(int rc, const char* operation, std::strin
     return false;
 }
 
+const PreferencesStore::Row* PreferencesStore::FindRow(std::string_view key) {
+    if (auto it = rows_.find(key); it != rows_.end()) {
+        return &it->second;
+    }
+    Row row;
+    if (!ReadRow(key, row)) {
+        return nullptr;
+    }
+    return &rows_.insert_or_assign(std::string(key), std::move(row)).first->second;
+}
+
+void PreferencesStore::Remember(std::string_view key, Row row) {
+    if (auto it = rows_.find(key); it != rows_.end()) {
+        it->second = std::move(row);
+    } else {
+        rows_.emplace(std::string(key), std::move(row));
+    }
+}
+
+void PreferencesStore::Forget(std::string_view key) {
+    if (auto it = rows_.find(key); it != rows_.end()) {
+        rows_.erase(it);
+    }
+}
+
 bool PreferencesStore::ReadRow(std::string_view key, Row& row) {
     for (int attempt = 0; attempt < 2 && select_ != nullptr; ++attempt) {
         sqlite3_reset(select_);
@@ -279,40 +305,51 @@ bool PreferencesStore::Write(std::string_view key, Kind kind, long long intValue
         const int rc = sqlite3_step(upsert_);
         sqlite3_reset(upsert_);
         if (rc == SQLITE_DONE) {
+            Row row;
+            row.found = true;
+            row.kind = static_cast<int>(kind);
+            row.intValue = kind == Kind::Int ? intValue : 0;
+            row.floatValue = kind == Kind::Float ? floatValue : 0.0;
+            if (kind == Kind::String) {
+                row.text.assign(text.data(), text.size());
+            }
+            Remember(key, std::move(row));
             return true;
         }
         if (!HandleStepError(rc, "storing", key)) {
-            return false;
+            break;
         }
     }
     if (upsert_ == nullptr) {
         Log::Error("PlayerPrefs: no store is open; key " + Quoted(key) + " was not stored");
     }
+    // Whatever the database holds now is read afresh.
+    Forget(key);
     return false;
 }
 
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) {
-    Row row;
-    if (!ReadRow(key, row) || !row.found || row.kind != static_cast<int>(Kind::Int)) {
+    const Row* row = FindRow(key);
+    if (row == nullptr || !row->found || row->kind != static_cast<int>(Kind::Int)) {
         return defaultValue;
     }
-    return static_cast<int>(row.intValue);
+    return static_cast<int>(row->intValue);
 }
 
 float PreferencesStore::GetFloat(std::string_view key, float defaultValue) {
-    Row row;
-    if (!ReadRow(key, row) || !row.found || row.kind != static_cast<int>(Kind::Float)) {
+    const Row* row = FindRow(key);
+    if (row == nullptr || !row->found || row->kind != static_cast<int>(Kind::Float)) {
         return defaultValue;
     }
-    return static_cast<float>(row.floatValue);
+    return static_cast<float>(row->floatValue);
 }
 
 std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) {
-    Row row;
-    if (!ReadRow(key, row) || !row.found || row.kind != static_cast<int>(Kind::String)) {
+    const Row* row = FindRow(key);
+    if (row == nullptr || !row->found || row->kind != static_cast<int>(Kind::String)) {
         return std::string(defaultValue);
     }
-    return row.text;
+    return row->text;
 }
 
 bool PreferencesStore::SetInt(std::string_view key, int value) {
@@ -328,8 +365,8 @@ bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferencesStore::HasKey(std::string_view key) {
-    Row row;
-    return ReadRow(key, row) && row.found;
+    const Row* row = FindRow(key);
+    return row != nullptr && row->found;
 }
 
 bool PreferencesStore::DeleteKey(std::string_view key) {
@@ -339,12 +376,14 @@ bool PreferencesStore::DeleteKey(std::string_view key) {
         const int rc = sqlite3_step(delete_);
         sqlite3_reset(delete_);
         if (rc == SQLITE_DONE) {
+            Remember(key, Row{});
             return true;
         }
         if (!HandleStepError(rc, "deleting", key)) {
-            return false;
+            break;
         }
     }
+    Forget(key);
     return false;
 }
 
@@ -353,6 +392,7 @@ bool PreferencesStore::DeleteAll() {
         sqlite3_reset(deleteAll_);
         const int rc = sqlite3_step(deleteAll_);
         sqlite3_reset(deleteAll_);
+        rows_.clear();
         if (rc == SQLITE_DONE) {
             return true;
         }

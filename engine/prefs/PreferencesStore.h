@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -26,6 +29,11 @@ class Runtime;
 //
 // Reading a key stored with another type gives the default. Keys are outside input: every statement
 // binds them as parameters. Main thread only.
+//
+// Reads are served from memory once a key has been read or written: the store keeps each row it has
+// seen (absent ones too) next to the database, writes go to the database first and update the kept row
+// only when the database took them, and every reopening forgets them all. Game code reads some values
+// on every frame; the file is this store's alone.
 class PreferencesStore {
 public:
     // The runtime's store: Application::PersistentDataPath() + "/prefs.sqlite" (folder made if missing).
@@ -79,6 +87,14 @@ private:
     bool SetAside(const std::string& reason);
     void OpenInMemory();
     bool HandleStepError(int rc, const char* operation, std::string_view key);
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    // The row of `key`, from memory or else from the database (nullptr when it could not be read).
+    const Row* FindRow(std::string_view key);
+    void Remember(std::string_view key, Row row);
+    void Forget(std::string_view key);
     bool ReadRow(std::string_view key, Row& row);
     bool Write(std::string_view key, Kind kind, long long intValue, double floatValue, std::string_view text);
     std::string TimeStamp() const;
@@ -92,6 +108,7 @@ private:
     sqlite3_stmt* deleteAll_ = nullptr;
     bool persistent_ = false;
     std::string setAsidePath_;
+    std::unordered_map<std::string, Row, KeyHash, std::equal_to<>> rows_;  // rows read or written
 };
 
 }  // namespace Engine

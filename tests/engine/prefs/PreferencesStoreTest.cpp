@@ -79,6 +79,29 @@ TEST_F(PreferencesStoreTest, ValuesSurviveReopening) {
     EXPECT_FALSE(store->HasKey("Missing"));
 }
 
+// Reads are answered from memory once a key was seen; each answer must match what the file holds at
+// that moment (a second store opened on the file reads it from disk).
+TEST_F(PreferencesStoreTest, ReadsInOneSessionMatchTheFileAfterEveryChange) {
+    auto store = OpenStore();
+    const auto onDisk = [&] { return OpenStore(); };
+    EXPECT_EQ(store->GetInt("a", 7), 7);  // an absent key, remembered as absent
+    ASSERT_TRUE(store->SetInt("a", 1));
+    EXPECT_EQ(store->GetInt("a", 7), 1);
+    EXPECT_EQ(onDisk()->GetInt("a", 7), 1);
+    ASSERT_TRUE(store->SetString("a", "text"));  // a new type replaces the old one
+    EXPECT_EQ(store->GetInt("a", 5), 5);
+    EXPECT_EQ(store->GetString("a"), "text");
+    EXPECT_EQ(onDisk()->GetString("a"), "text");
+    ASSERT_TRUE(store->SetFloat("f", 0.1f));
+    EXPECT_EQ(store->GetFloat("f"), onDisk()->GetFloat("f"));
+    ASSERT_TRUE(store->DeleteKey("a"));
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_FALSE(onDisk()->HasKey("a"));
+    ASSERT_TRUE(store->DeleteAll());
+    EXPECT_FALSE(store->HasKey("f"));
+    EXPECT_FALSE(onDisk()->HasKey("f"));
+}
+
 TEST_F(PreferencesStoreTest, MissingOrDifferentlyTypedKeysGiveTheDefault) {
     auto store = OpenStore();
     store->SetInt("i", 5);
