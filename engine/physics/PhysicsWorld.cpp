@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -65,15 +66,12 @@ float SafeDistance(float maxDistance) {
     return maxDistance;
 }
 
-// The change counter every Transform stamp comes from, when the core exposes it; with it, a sync with no
-// transform changed since the last one costs nothing.
-template <class T = Transform>
+// The change counter every Transform stamp comes from: a sync with no transform changed since the last
+// one costs nothing. Called directly, so the sync cannot quietly lose it.
 uint64_t TransformChangeCounter() {
-    if constexpr (requires { T::ChangeCounter(); }) {
-        return T::ChangeCounter();
-    } else {
-        return ~uint64_t{0};
-    }
+    static_assert(std::is_same_v<decltype(Transform::ChangeCounter()), uint64_t>,
+                  "the physics sync reads the transform change counter");
+    return Transform::ChangeCounter();
 }
 
 // Which pairs the broadphase keeps: see PhysicsWorld::ShouldPair.
@@ -92,13 +90,30 @@ bool (*PairFilter::ShouldPairHook)(const btCollisionObject&, const btCollisionOb
 
 }  // namespace
 
+// Bullet's world, with one change: its own bounds refresh (before the contact search and after each
+// step) covers moving bodies only. Static and kinematic objects move only when this layer poses them,
+// and every such pose refreshes their bounds at once; refreshing them again would find the same box.
+class MovingBoundsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (!object->isStaticOrKinematicObject() && (m_forceUpdateAllAabbs || object->isActive())) {
+                updateSingleAabb(object);
+            }
+        }
+    }
+};
+
 struct PhysicsWorld::Impl {
     PairFilter filter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    MovingBoundsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 struct PhysicsWorld::PendingEvent {
@@ -838,8 +853,8 @@ void PhysicsWorld::WakeBodiesNear(const btCollisionObject& object) {
 // Sync and step
 
 void PhysicsWorld::SyncTransforms() {
-    uint64_t counter = TransformChangeCounter();
-    if (counter != ~uint64_t{0} && counter == syncedChangeCounter_) {
+    const uint64_t counter = TransformChangeCounter();
+    if (counter == syncedChangeCounter_) {
         return;
     }
     for (size_t i = 0; i < bodies_.size(); ++i) {

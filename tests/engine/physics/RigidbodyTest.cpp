@@ -137,6 +137,44 @@ TEST_F(RigidbodyTest, KinematicBodiesFollowTheirTransformsAndIgnoreForces) {
     EXPECT_LT(body->transform().position().y, 4.9f);
 }
 
+// Kinematic bodies (ragdoll parts before death) are posed by their transforms, their parents' or
+// MovePosition: the queries find them where they stand after any of these, and still where they stood
+// when nothing moved them.
+TEST_F(RigidbodyTest, QueriesFindKinematicBodiesWhereverTheyWerePosed) {
+    enum class Move { None, OwnTransform, ParentTransform, MovePosition };
+    const struct {
+        const char* name;
+        Move move;
+    } cases[] = {{"unmoved", Move::None},
+                 {"own transform", Move::OwnTransform},
+                 {"parent transform", Move::ParentTransform},
+                 {"MovePosition", Move::MovePosition}};
+    for (const auto& c : cases) {
+        GameObject* hips = MakeObject("Hips", {0, 0, 0});
+        Rigidbody* part = MakeBody("Part", {0, 0, 0}, true);
+        part->transform().SetParent(&hips->transform());
+        StepWorld(3);
+        switch (c.move) {
+            case Move::None:
+                break;
+            case Move::OwnTransform:
+                part->transform().SetPosition({5, 0, 0});
+                break;
+            case Move::ParentTransform:
+                hips->transform().SetPosition({5, 0, 0});
+                break;
+            case Move::MovePosition:
+                part->MovePosition({5, 0, 0});
+                break;
+        }
+        StepWorld(3);
+        const float x = c.move == Move::None ? 0.0f : 5.0f;
+        EXPECT_TRUE(world.Raycast({x, 10, 0}, {0, -1, 0}, 20.0f)) << c.name;
+        EXPECT_FALSE(world.Raycast({5.0f - x, 10, 0}, {0, -1, 0}, 20.0f)) << c.name;
+        DestroyImmediate(hips);
+    }
+}
+
 TEST_F(RigidbodyTest, AKinematicSweepPushesADynamicBody) {
     MakeBox("Floor", {0, 0, 0}, {40, 1, 40});
     Rigidbody* pusher = MakeBody("Pusher", {-2, 1, 0}, true);
