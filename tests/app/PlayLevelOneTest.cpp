@@ -34,6 +34,7 @@ TEST_F(PlayLevelOneTest, ANewPlayerWinsTheFirstLevelWithHeadShots) {
     auto* victory = Velden::Core::UIModule::Get<ViewModels::VictoryViewModel>();
     ASSERT_NE(victory, nullptr);
     int headMoney = 0;
+    bool slowMotionSeen = false;
     for (int shot = 0; shot < 12 && outcomes_.empty(); ++shot) {
         if (!rig->isGunControl && !WalkToStop())
             break;
@@ -47,6 +48,12 @@ TEST_F(PlayLevelOneTest, ANewPlayerWinsTheFirstLevelWithHeadShots) {
         ASSERT_TRUE(StepUntil([] { return AsBullet::Instance() != nullptr; }, 1.0)) << "no arrow flew";
 
         const bool died = StepUntil([&] { return damage->IsDead(); }, 5.0);
+        // A chased kill with enemies left slows time to 0.05 (a cleared group sets it back to 1 at once).
+        if (Engine::Time::TimeScale() < 1.0f) {
+            EXPECT_NEAR(Engine::Time::TimeScale(), 0.05f, 0.01f);  // at most one frame of recovery
+            slowMotionSeen = true;
+            EXPECT_TRUE(StepUntil([] { return Engine::Time::TimeScale() >= 1.0f; }, 3.5)) << "slow motion stayed";
+        }
         ASSERT_TRUE(died) << "the head shot did not kill " << enemy->Name() << " (hp " << hpBefore << " -> "
                           << damage->hp << ")";
         headMoney = victory->Model()->HeadMoney.Value();
@@ -60,6 +67,7 @@ TEST_F(PlayLevelOneTest, ANewPlayerWinsTheFirstLevelWithHeadShots) {
     ASSERT_TRUE(StepUntil([&] { return !outcomes_.empty(); }, 10.0)) << "the level never completed";
     EXPECT_TRUE(outcomes_.front());
     EXPECT_GT(headMoney, 0);
+    EXPECT_TRUE(slowMotionSeen) << "no chased kill slowed time";
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 
     ASSERT_TRUE(StepUntil([&] { return victory->View()->IsActive(); }, 5.0)) << "no victory popup";
