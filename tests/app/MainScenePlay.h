@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "game/combat/camera/CameraFollow.h"
+#include "modules/consent/DetailedConsentView.h"
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/enemies/EnemyManager.h"
 #include "game/combat/hits/Hit_Head.h"
@@ -56,6 +57,35 @@ protected:
             completedAtSec_ = Engine::Time::UnscaledTime();
         });
         return StepUntil([] { return LevelLoaded(); }, 5.0);
+    }
+
+    // Boots a session as on the phone: the loading scene, whose consent prompt the player answers with a tap,
+    // leads into the main scene; true once its first level is there.
+    bool EnterThroughLoadingScene() {
+        App::SessionOptions options;
+        options.assetsPath = App::DefaultAssetsPath();
+        options.dataDir = folders_.Options().dataPath;
+        options.bot = false;
+        session_ = std::make_unique<App::Session>(options);
+        if (!session_->Start())
+            return false;
+        touches_ = std::make_unique<TestSupport::PlayerTouches>(session_->Runtime());
+        Managers::LevelManager::LevelCompleted().Subscribe([this](const Managers::LevelFinishedArgs& args) {
+            outcomes_.push_back(args.success);
+            completedAtSec_ = Engine::Time::UnscaledTime();
+        });
+        CorvaneGames::DataUsageConsent::DetailedConsentView* prompt = nullptr;
+        const bool asked = StepUntil(
+            [&] {
+                prompt = Engine::FindObjectOfType<CorvaneGames::DataUsageConsent::DetailedConsentView>();
+                return (prompt != nullptr && prompt->gameObject().ActiveInHierarchy() && prompt->okButton &&
+                        prompt->okButton->IsInteractable()) ||
+                       LevelLoaded();
+            },
+            20.0);
+        if (asked && !LevelLoaded() && !Finger().Tap(prompt->okButton->gameObject()))
+            return false;
+        return StepUntil([] { return LevelLoaded(); }, 30.0);
     }
 
     // Ends the process's session (the data folder stays).

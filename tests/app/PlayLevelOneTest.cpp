@@ -6,7 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/arrow/AsBullet.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/economy/InventoryManager.h"
+#include "sdk/journal/Journal.h"
 #include "game/screens/victory/VictoryViewModel.h"
 #include "tests/app/MainScenePlay.h"
 
@@ -77,6 +80,30 @@ TEST_F(PlayLevelOneTest, ANewPlayerWinsTheFirstLevelWithHeadShots) {
     // The popup pays the level's award and the head-shot money.
     EXPECT_EQ(victory->Model()->EarnedMoney.Value(), 1000 + headMoney);
     EXPECT_EQ(Models::PlayerData::LastPlayedLevel(), 1);
+}
+
+// The same first level reached as on the phone, through the loading scene and its consent prompt: the win
+// pays the popup's sum into the inventory and the analytics stand-ins receive the level's start and complete.
+TEST_F(PlayLevelOneTest, ThroughTheLoadingSceneTheWinIsPaidAndReported) {
+    ASSERT_TRUE(EnterThroughLoadingScene());
+    EXPECT_NE(Engine::PlayerPrefs::GetInt("userConsent", 0), 0);
+    const int coinsBefore = Managers::InventoryManager::Instance()->GetCoin();
+    ASSERT_TRUE(PassStartMenu());
+    ASSERT_TRUE(WinLevel());
+    auto* victory = Velden::Core::UIModule::Get<ViewModels::VictoryViewModel>();
+    ASSERT_TRUE(StepUntil([victory] { return victory->View()->CanClose(); }, 8.0));
+    const int earned = victory->Model()->EarnedMoney.Value();
+    EXPECT_GE(earned, 1000);
+    EXPECT_EQ(Managers::InventoryManager::Instance()->GetCoin() - coinsBefore, earned);
+    EXPECT_EQ(Models::PlayerData::LastPlayedLevel(), 1);
+    bool started = false;
+    bool completed = false;
+    for (const std::string& line : Sdk::Journal::Instance().Lines()) {
+        started = started || line.find("level1_start") != std::string::npos;
+        completed = completed || line.find("level1_complete") != std::string::npos;
+    }
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(completed);
 }
 
 }  // namespace
