@@ -66,17 +66,18 @@ TEST_F(PlayThroughTest, ContinuingThroughTheLevelMapAndDirectly) {
     EXPECT_EQ(Models::PlayerData::LastPlayedLevel(), 2);
 }
 
-// A player who stopped at the last level of the main list comes back to it with the coins they had; winning
-// it leads into the looped list.
+// A player who stopped at the last level of the main list comes back to it, through the loading scene, with
+// the coins they had; winning it leads into the looped list.
 TEST_F(PlayThroughTest, ARestartResumesTheSavedLevelAndTheMainListEndsIntoTheLoopedList) {
-    ASSERT_TRUE(EnterMainScene());
+    ASSERT_TRUE(EnterThroughLoadingScene());
     Models::PlayerData::SetLastPlayedLevel(11);
     Managers::InventoryManager::Instance()->AddCoin(2500);
     const int coins = Managers::InventoryManager::Instance()->GetCoin();
+    EXPECT_GE(coins, 2500);
     Runtime().StepFrames(2);
     EndSession();
 
-    ASSERT_TRUE(EnterMainScene());
+    ASSERT_TRUE(EnterThroughLoadingScene());
     EXPECT_EQ(LevelName(), "Level_12(Clone)");
     EXPECT_EQ(Managers::InventoryManager::Instance()->GetCoin(), coins);
     ASSERT_TRUE(PassStartMenu());
