@@ -18,9 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Never destroyed: at exit the engine's own statics may be gone before it. What it holds then is not a leak
+// of any input, so the leak check runs after each input (libFuzzer's) but not at exit.
 std::unique_ptr<Engine::Runtime>& RuntimeSlot() {
-    static std::unique_ptr<Engine::Runtime> runtime;
-    return runtime;
+    static auto* runtime = new std::unique_ptr<Engine::Runtime>();
+    return *runtime;
 }
 
 std::unique_ptr<Engine::Runtime> MakeRuntime() {
@@ -35,19 +37,23 @@ std::unique_ptr<Engine::Runtime> MakeRuntime() {
 
 }  // namespace
 
+extern "C" const char* __lsan_default_options() { return "leak_check_at_exit=0"; }
+
 const std::string& ScratchDir() {
-    static const std::string dir = [] {
+    // Never destroyed: the clean-up at exit runs after the static destructors.
+    static const std::string* dir = [] {
         std::error_code error;
         const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
         const fs::path path = base / ("quiver-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(path, error);
+        auto* made = new std::string(path.string());
         std::atexit([] {
             std::error_code ignored;
             fs::remove_all(ScratchDir(), ignored);
         });
-        return path.string();
+        return made;
     }();
-    return dir;
+    return *dir;
 }
 
 void ClearScratch() {
