@@ -22,7 +22,9 @@ Engine::DateTime LocalNow() {
 
 // Whole 24-hour periods from `from` to `to`, truncated toward zero (negative when `to` is earlier).
 int WholeDays(Engine::DateTime from, Engine::DateTime to) {
-    const double seconds = std::chrono::duration<double>(to - from).count();
+    // Each instant on its own: a stored date far from now would overflow the clock's difference.
+    const double seconds = std::chrono::duration<double>(to.time_since_epoch()).count() -
+                           std::chrono::duration<double>(from.time_since_epoch()).count();
     return static_cast<int>(std::trunc(seconds / kSecondsPerDay));
 }
 

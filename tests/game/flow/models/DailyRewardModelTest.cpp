@@ -88,6 +88,14 @@ TEST_F(DailyRewardModelTest, AClockSetBackBeforeTheCycleGivesNoTodayItem) {
     EXPECT_EQ(earlier->TodayItem, nullptr);
 }
 
+TEST_F(DailyRewardModelTest, StoredDatesCenturiesAwayStartANewCycle) {
+    StartAfter(0.0);
+    PlayerData::SetFirstPlayDate("-8584500000000000000");
+    PlayerData::SetLastPlayDate("-8684490000000000000");  // about 280 years before the first
+    auto model = StartAfter(1.0);
+    EXPECT_EQ(model->PlayedDay(), 1);
+}
+
 TEST_F(DailyRewardModelTest, UnreadableStoredDatesStartANewCycle) {
     PlayerData::SetFirstPlayDate("not a date");
     auto model = StartAfter(1.0);
