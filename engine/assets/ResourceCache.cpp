@@ -153,6 +153,10 @@ std::shared_ptr<Asset> ResourceCache::LoadFile(const std::string& resourcePath, 
     } catch (const nlohmann::json::parse_error& parseError) {
         Log::Error(filePath + ": " + ParseErrorText(parseError));
         return nullptr;
+    } catch (const nlohmann::json::exception&) {
+        // The parser's other refusal: a number beyond any double ("1e999"); its message repeats the number.
+        Log::Error(filePath + ": a number is out of range");
+        return nullptr;
     }
 
     FieldReadContext context(filePath);

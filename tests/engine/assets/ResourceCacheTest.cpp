@@ -114,6 +114,7 @@ TEST_F(ResourceCacheTest, MalformedFilesLogTheFileAndPathAndLoadAsNone) {
          "parse error at line 1, column 51: syntax error while parsing value - invalid literal"},
         {"", "the file is empty, expected a JSON object"},
         {" \n", "the file is empty, expected a JSON object"},
+        {R"({"type": "AdsConfig", "fields": {"adsEnabled": 31e3333}})", "a number is out of range"},
         {R"([1, 2])", "$: expected object"},
         {R"({"fields": {}})", "$.type: missing asset type"},
         {R"({"type": 3})", "$.type: expected string"},
