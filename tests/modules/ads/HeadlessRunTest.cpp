@@ -52,7 +52,8 @@ TEST_F(HeadlessRunTest, TheSimulatedNetworkLoadsAndShowsEveryKind) {
     Dravik::RegisterLoadTimeEntries();
     QuellinModule::Quellin::RegisterLoadTimeEntries();
     LoadTimeEntries::RunBeforeFirstScene();
-    ASSERT_TRUE(Engine::SceneManager::LoadScene("Boot"));
+    // The first scene: the modules need only that one has loaded, not what it holds.
+    ASSERT_TRUE(Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("FirstScene")));
     LoadTimeEntries::RunAfterFirstScene();
     ASSERT_EQ(Dravik::Service(), &Services::Dummy::DummyMediationService::Instance());
     EXPECT_TRUE(QuellinModule::Quellin::IsRegistered(Dravik::Config()));

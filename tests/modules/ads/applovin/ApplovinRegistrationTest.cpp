@@ -50,7 +50,8 @@ protected:
         Dravik::RegisterLoadTimeEntries();
         QuellinModule::Quellin::RegisterLoadTimeEntries();
         LoadTimeEntries::RunBeforeFirstScene();
-        ASSERT_TRUE(Engine::SceneManager::LoadScene("Boot"));
+        // The first scene: the modules need only that one has loaded, not what it holds.
+        ASSERT_TRUE(Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("FirstScene")));
         LoadTimeEntries::RunAfterFirstScene();
     }
 
