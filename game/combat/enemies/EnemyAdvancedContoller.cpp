@@ -256,7 +256,13 @@ void EnemyAdvancedContoller::Flash() {
     if (copy == nullptr) return;
     copy->SetActive(true);
     if (auto* particles = copy->GetComponent<Engine::ParticleSystem>()) particles->Play();
-    StartCoroutine(Dispose(Engine::Handle<Engine::GameObject>(copy), kFlashLifeSec));
+    // The pool runs the return: the flash must go back even when this enemy dies or is unloaded first.
+    Utilities::ObjectPool* pool = Utilities::ObjectPool::ExistingInstance();
+    if (pool != nullptr) {
+        pool->StartCoroutine(Dispose(Engine::Handle<Engine::GameObject>(copy), kFlashLifeSec));
+    } else {
+        StartCoroutine(Dispose(Engine::Handle<Engine::GameObject>(copy), kFlashLifeSec));
+    }
 }
 
 void EnemyAdvancedContoller::EnemyFirstStateControl() { _enemyState = EnemyStates::Idle; }
@@ -334,5 +340,6 @@ void EnemyAdvancedContoller::ShootTarget(glm::vec3 position, glm::vec3 direction
 
 Engine::Routine EnemyAdvancedContoller::Dispose(Engine::Handle<Engine::GameObject> go, float time) {
     co_await Engine::WaitForSeconds{time};
-    if (go && go->ActiveInHierarchy()) Utilities::ObjectPoolExtensions::Recycle(go.Get());
+    // A copy already parked (inactive itself) is left alone; one under a dead, inactive enemy still goes back.
+    if (go && go->ActiveSelf()) Utilities::ObjectPoolExtensions::Recycle(go.Get());
 }

@@ -183,5 +183,23 @@ TEST_F(EnemyAdvancedContollerTest, TheWokenEnemyAimsItsRigAtThePlayerAndFlashesA
     EXPECT_EQ(Utilities::ObjectPool::Instance()->CopyCount(flashObject), 1u);
 }
 
+TEST_F(EnemyAdvancedContollerTest, AFlashGoesBackToThePoolWhenItsEnemyDiesFirst) {
+    Enemy enemy = MakeEnemy({0, 0, 10});
+    EnemyManager::Instance()->enemyList.emplace_back(enemy.root);
+    Engine::GameObject* muzzle = Engine::GameObject::Create("Muzzle", &enemy.root->transform());
+    Engine::GameObject* flashObject = Engine::GameObject::Create("Flash", &muzzle->transform());
+    auto* flash = flashObject->AddComponent<Engine::ParticleSystem>();
+    enemy.controller->oneShotMuzzleFX = Engine::Handle<Engine::ParticleSystem>(flash);
+    enemy.controller->MuzzlePoint = Engine::Handle<Engine::Transform>(&muzzle->transform());
+    StepFrames(1);
+    enemy.controller->OnShoot();
+    StepSeconds(1.2);  // the first flash is out
+    ASSERT_EQ(Utilities::ObjectPool::Instance()->CopyCount(flashObject), 1u);
+    ASSERT_EQ(muzzle->transform().childCount(), 2);
+    Engine::Destroy(enemy.controller);  // a death removes the controller, the body stays
+    StepSeconds(3.0);
+    EXPECT_EQ(muzzle->transform().childCount(), 1) << "the flash copy is still out under the dead enemy";
+}
+
 }  // namespace
 }  // namespace CombatTesting
