@@ -263,6 +263,9 @@ double Percentile(std::vector<double> v, double p) {
     return v[at];
 }
 double Max(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
+double MaxAt(const std::vector<double>& v) {
+    return v.empty() ? -1.0 : static_cast<double>(std::max_element(v.begin(), v.end()) - v.begin());
+}
 
 // Plays the busiest level once per iteration; `report` turns the recorded frames into counters.
 void PlayBusiestLevel(benchmark::State& state, const std::function<void(benchmark::State&, const BusyLevelPlay&)>& report) {
@@ -300,6 +303,7 @@ void BM_BusiestLevelLoadFrames(benchmark::State& state) {
             frames.erase(frames.begin());
         s.counters["frames"] = static_cast<double>(frames.size());
         s.counters["worst_after_first_us"] = Max(frames);
+        s.counters["worst_at_frame"] = MaxAt(frames) + 1;
         s.counters["mean_us"] = Mean(frames);
     });
 }
@@ -310,6 +314,7 @@ void BM_BusiestLevelVictoryFrames(benchmark::State& state) {
         const std::vector<double> frames = play.Samples(Phase::Victory);
         s.counters["frames"] = static_cast<double>(frames.size());
         s.counters["worst_us"] = Max(frames);
+        s.counters["worst_at_frame"] = MaxAt(frames);
         s.counters["mean_us"] = Mean(frames);
     });
 }
