@@ -85,11 +85,17 @@ AdCallbacks& MaxSdk::Callbacks(AdKind kind) {
 }
 
 void MaxSdk::Record(std::string name, std::string adUnitIdentifier, std::vector<std::string> arguments) {
+    // The journal is written to a file: the SDK key and the unit ids appear there only as "given, N characters".
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     if (!adUnitIdentifier.empty())
-        fields["adUnitIdentifier"] = adUnitIdentifier;
-    if (!arguments.empty())
-        fields["arguments"] = arguments;
+        fields["adUnitIdentifier"] = Journal::Hidden(adUnitIdentifier);
+    if (!arguments.empty()) {
+        if (name == "SetSdkKey") {
+            fields["arguments"] = std::vector<std::string>{Journal::Hidden(arguments.front())};
+        } else {
+            fields["arguments"] = arguments;
+        }
+    }
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), name, std::move(fields));
     calls_.push_back({std::move(name), std::move(adUnitIdentifier), std::move(arguments)});
 }

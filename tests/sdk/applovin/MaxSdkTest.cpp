@@ -93,3 +93,25 @@ TEST_F(MaxSdkTest, WithoutAutoAnswersOnlyTheTestDelivers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The journal may be written to a file: the SDK key and the unit ids show only that they were given.
+TEST_F(MaxSdkTest, TheJournalHidesTheSdkKeyAndTheUnitIds) {
+    Max().SetSdkKey("secret-sdk-key-0123456789");
+    Max().LoadInterstitial("unit-0123456789abcdef");
+    const std::string journal = [] {
+        std::string all;
+        for (const Sdk::JournalEntry& entry : Engine::Runtime::Current().GetService<Sdk::Journal>().Entries())
+            all += entry.ToJsonLine() + "\n";
+        return all;
+    }();
+    EXPECT_EQ(journal.find("secret-sdk-key"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find("unit-0123456789abcdef"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("(hidden, 25 characters)"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("(hidden, 21 characters)"), std::string::npos) << journal;
+    // What the tests read of the stand-in keeps the real values.
+    EXPECT_EQ(Max().CallsNamed("SetSdkKey")[0]->arguments, (std::vector<std::string>{"secret-sdk-key-0123456789"}));
+}
+
+}  // namespace
