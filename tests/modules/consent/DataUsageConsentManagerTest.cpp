@@ -218,7 +218,10 @@ TEST_F(DataUsageConsentManagerTest, AnAnswerInTimeMakesTheEndOfTheWindowDoNothin
     server_.Reply(kPath, 200, R"({"is_request_in_eea_or_unknown": true})");
     StoreAnswer(UserResponse::Yes);
     Begin();
-    ASSERT_TRUE(PumpUntil([] { return DataUsageConsentManager::IsGDPRRequired(); }));
+    // A returning player counts as inside the EEA at once; wait for the check's own answer.
+    ASSERT_TRUE(PumpUntil([] { return Engine::HttpClient::Instance().ActiveCount() == 0; }));
+    StepFrames(2);
+    EXPECT_TRUE(Log().Contains(Line("Current Area is EEA")));
     StepSeconds(8.0);
     EXPECT_FALSE(Log().ContainsFragment("request time out"));
     EXPECT_FALSE(DataUsageConsentManager::GDPRFailure());
