@@ -1,5 +1,7 @@
 #include "game/flow/LevelManager.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
@@ -76,10 +78,14 @@ void LevelManager::LoadLevel() {
         Engine::Log::Error("LevelManager: level template '" + path + "' is missing; no level is loaded");
         return;
     }
-    if (const auto breach = LevelTemplateRules::CheckTemplate(*levelTemplate)) {
-        Engine::Log::Error("LevelManager: level template '" + path + "' is refused: " + breach->Text() +
-                           "; no level is loaded");
-        return;
+    const bool checked = std::find(checkedLevels_.begin(), checkedLevels_.end(), levelTemplate) != checkedLevels_.end();
+    if (!checked) {
+        if (const auto breach = LevelTemplateRules::CheckTemplate(*levelTemplate)) {
+            Engine::Log::Error("LevelManager: level template '" + path + "' is refused: " + breach->Text() +
+                               "; no level is loaded");
+            return;
+        }
+        checkedLevels_.push_back(levelTemplate);
     }
     Engine::GameObject* instance = Engine::Instantiate(levelTemplate);
     Behaviours::LevelBehaviour* level = instance != nullptr ? instance->GetComponent<Behaviours::LevelBehaviour>()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/FieldTableBuilder.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Handle.h"
 #include "engine/effects/Light.h"
 #include "engine/ui/Material.h"
@@ -68,6 +69,9 @@ private:
     void StopListeningToCurrentLevel();
 
     Engine::Handle<Behaviours::LevelBehaviour> listenedLevel_;
+    // Level templates that passed the authoring checks: a loaded template does not change, so a retry or a
+    // second visit skips building the checking copy again. Held, so an address is never taken for another.
+    std::vector<std::shared_ptr<const Engine::ObjectTemplate>> checkedLevels_;
 };
 
 }  // namespace Managers
