@@ -376,6 +376,49 @@ struct FieldCodec<std::map<std::string, V>, std::enable_if_t<Describable<V>>> {
     }
 };
 
+// Tables keyed by an enumeration (a figure's parts by body part): JSON objects keyed by the enumerators'
+// names, in enumerator order. A key that names no enumerator fails the read with the names it may take.
+template <class K, class V>
+struct FieldCodec<std::map<K, V>, std::enable_if_t<std::is_enum_v<K> && Describable<V>>> {
+    static constexpr FieldKind kKind = FieldKind::Map;
+    static bool Read(std::map<K, V>& out, const nlohmann::json& json, FieldReadContext& context) {
+        if (!json.is_object()) {
+            context.Error("expected object keyed by " + FieldCodecDetail::EnumExpectation(FieldCodec<K>::Names()));
+            return false;
+        }
+        std::map<K, V> values;
+        bool ok = true;
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            auto scope = context.Key(it.key());
+            K key{};
+            if (!FieldCodec<K>::FromName(key, it.key(), context)) {
+                ok = false;
+                continue;
+            }
+            V value{};
+            ok = FieldCodec<V>::Read(value, it.value(), context) && ok;
+            values.emplace(key, std::move(value));
+        }
+        if (ok) {
+            out = std::move(values);
+        }
+        return ok;
+    }
+    static nlohmann::json Write(const std::map<K, V>& values) {
+        nlohmann::json object = nlohmann::json::object();
+        for (const auto& [key, value] : values) {
+            object[FieldCodec<K>::ToText(key)] = FieldCodec<V>::Write(value);
+        }
+        return object;
+    }
+    static void Copy(std::map<K, V>& destination, const std::map<K, V>& source, const IObjectRemap& remap) {
+        destination.clear();
+        for (const auto& [key, value] : source) {
+            OpsOf<V>().copy(&destination[key], &value, remap);
+        }
+    }
+};
+
 // References to other assets by resource path: "Config/FendrelConfig", "LevelPrefabs/Level_1"; null is none.
 template <class A>
 struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {

@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/arrow/AsBullet.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/combat/hits/Hit_Body.h"
+#include "game/combat/indicators/DistanceGUIManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "sdk/journal/Journal.h"
@@ -104,6 +106,36 @@ TEST_F(PlayLevelOneTest, ThroughTheLoadingSceneTheWinIsPaidAndReported) {
     }
     EXPECT_TRUE(started);
     EXPECT_TRUE(completed);
+}
+
+// An arrow in the chest of the first enemy: the kill banner shows the body figure with the torso lit and
+// the part's localized name, and nothing else of the figure.
+TEST_F(PlayLevelOneTest, AChestShotLightsTheTorsoOnTheKillBanner) {
+    ASSERT_TRUE(EnterMainScene());
+    ASSERT_TRUE(PassStartMenu());
+    ASSERT_TRUE(WalkToStop());
+    Engine::GameObject* enemy = FirstEnemy();
+    ASSERT_NE(enemy, nullptr);
+    Hit_Body* chest = nullptr;
+    for (Hit_Body* zone : enemy->GetComponentsInChildren<Hit_Body>(true))
+        if (zone->bodyParts == Engine::BodyPart::Chest)
+            chest = zone;
+    ASSERT_NE(chest, nullptr) << "the enemy has no chest zone";
+    auto* collider = chest->gameObject().GetComponent<Engine::Collider>();
+    ASSERT_NE(collider, nullptr);
+    ASSERT_TRUE(AimAndShoot(collider->bounds().center()));
+
+    DistanceGUIManager* banner = DistanceGUIManager::distanceGUI();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(StepUntil([banner] { return banner->allBodyImage->ActiveSelf(); }, 3.0)) << "no body figure";
+    const auto lit = banner->bodyKillparts.at(Engine::BodyPart::Chest).bodypartsObject;
+    ASSERT_TRUE(lit);
+    EXPECT_TRUE(lit->ActiveSelf());
+    EXPECT_EQ(banner->distanceText->text(), "BODY");
+    int litParts = 0;
+    for (Engine::Transform* part : banner->allBodyImage->transform().Children())
+        litParts += part->gameObject().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(litParts, 1);
 }
 
 }  // namespace

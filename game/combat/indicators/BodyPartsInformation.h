@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -9,4 +10,9 @@
 struct BodyPartsInformation {
     Engine::Handle<Engine::GameObject> bodypartsObject;
     std::string hitInfo;
+
+    static void DescribeFields(Engine::FieldTableBuilder<BodyPartsInformation>& t) {
+        t.Field("bodypartsObject", &BodyPartsInformation::bodypartsObject);
+        t.Field("hitInfo", &BodyPartsInformation::hitInfo);
+    }
 };

@@ -36,6 +36,7 @@ void DistanceGUIManager::DescribeFields(Engine::FieldTableBuilder<DistanceGUIMan
     t.Field("ArmorIcon", &DistanceGUIManager::ArmorIcon);
     t.Field("ExplosionIcon", &DistanceGUIManager::ExplosionIcon);
     t.Field("OneShotTwoKillIcon", &DistanceGUIManager::OneShotTwoKillIcon);
+    t.Field("bodyKillparts", &DistanceGUIManager::bodyKillparts);
 }
 
 DistanceGUIManager* DistanceGUIManager::distanceGUI() {

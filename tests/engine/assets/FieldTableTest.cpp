@@ -328,4 +328,30 @@ TEST(FieldTable, WritesJsonThatReadsBack) {
     EXPECT_EQ(FieldObject::Of(copy).ToJson(), json);
 }
 
+// A table keyed by an enumeration reads and writes the enumerators' names; a key that names none fails the
+// read, names the key's path and the names it may take, and leaves the old table.
+TEST(FieldTable, EnumKeyedTablesUseTheEnumeratorNames) {
+    using EaseTable = std::map<Ease, Reward>;
+    EaseTable table;
+    FieldReadContext context("Curves.json");
+    ASSERT_TRUE(Engine::FieldCodec<EaseTable>::Read(
+        table, Json::parse(R"({"OutBack": {"id": "b", "amount": 2}, "Linear": {"id": "a"}})"), context));
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.at(Ease::OutBack).amount, 2);
+    EXPECT_EQ(table.at(Ease::Linear).id, "a");
+    const Json written = Engine::FieldCodec<EaseTable>::Write(table);
+    EXPECT_EQ(written["OutBack"]["amount"], 2);
+    EXPECT_TRUE(written.contains("Linear"));
+
+    Engine::LogCapture capture;
+    FieldReadContext bad("Curves.json");
+    EXPECT_FALSE(Engine::FieldCodec<EaseTable>::Read(table, Json::parse(R"({"Linear": {}, "Sideways": {}})"), bad));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error,
+                                 "Curves.json: $.Sideways: unknown enumerator \"Sideways\" (expected one of Linear, "
+                                 "InQuad, OutBack or an integer)"))
+        << (capture.Texts().empty() ? "" : capture.Texts()[0]);
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.at(Ease::OutBack).amount, 2);
+}
+
 }  // namespace
