@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RawImage.h"
@@ -33,6 +34,7 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<Toggle>();
     ComponentRegistry::Register<ToggleGroup>();
     ComponentRegistry::Register<Slider>();
+    ComponentRegistry::Register<InputField>();
     ComponentRegistry::Register<ScrollRect>();
     ComponentRegistry::Register<PageScroller>();
     AssetRegistry::Register<Material>();

@@ -167,10 +167,6 @@ void GameManager::InitializeGame() {
     if (TutorialManager* tutorial = TutorialManager::Instance())
         tutorial->Initialize();
 
-    Models::VictoryModel::LootBoxHandOver() = [](const LootBoxProgress& progress) {
-        if (GameManager* manager = SceneGame())
-            manager->CheckAndShowLootBoxPopup<ViewModels::VictoryViewModel>(progress);
-    };
     if (!subscribed_) {
         LevelManager::LevelCompleted().Subscribe({this, &GameManager::OnLevelCompleted});
         LevelManager::LevelLoaded().Subscribe({this, &GameManager::OnLevelLoaded});
@@ -186,7 +182,7 @@ void GameManager::InitializeGame() {
 
     if (Dravik::Instance().Ready())
         debugMode = Dravik::IsTesterDevice();
-    if (Engine::UI::Text* input = levelGoToInput.Get())
+    if (Engine::UI::InputField* input = levelGoToInput.Get())
         input->gameObject().SetActive(debugMode);
     if (Engine::UI::Button* button = saveLevelButton.Get()) {
         button->gameObject().SetActive(debugMode);
@@ -598,7 +594,7 @@ void GameManager::SendAdRevenueToBrisko(std::shared_ptr<CorvaneGames::DravikModu
 }
 
 void GameManager::DebugSetLevel() {
-    Engine::UI::Text* input = levelGoToInput.Get();
+    Engine::UI::InputField* input = levelGoToInput.Get();
     if (input == nullptr)
         return;
     const std::string text = input->text();

@@ -11,6 +11,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/observables/Subject.h"
 #include "game/flow/LevelFinishedArgs.h"
@@ -54,7 +55,7 @@ public:
     bool debugMode = false;
     // Debug level jump: the typed level number, the apply button (it runs DebugSetLevel), the label of the
     // number jumped to.
-    Engine::Handle<Engine::UI::Text> levelGoToInput;
+    Engine::Handle<Engine::UI::InputField> levelGoToInput;
     Engine::Handle<Engine::UI::Button> saveLevelButton;
     Engine::Handle<Engine::UI::Text> levelNumber;
     // The player rig's root, activated with the first level.

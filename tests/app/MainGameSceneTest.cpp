@@ -102,6 +102,12 @@ TEST(MainGameSceneTest, TheShippedSceneRegistersEveryScreenAndOpensTheTopBar) {
     auto* game = Managers::GameManager::Instance();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->firstSession);
+    // The debug level jump is placed, and hidden on a device that is not a tester's.
+    ASSERT_TRUE(game->levelGoToInput && game->saveLevelButton && game->levelNumber && game->MainPlayer);
+    ASSERT_NE(game->levelGoToInput->textComponent(), nullptr);
+    EXPECT_EQ(game->levelGoToInput->textComponent()->gameObject().Name(), "Label");
+    EXPECT_FALSE(game->levelGoToInput->gameObject().ActiveSelf());
+    EXPECT_FALSE(game->saveLevelButton->gameObject().ActiveSelf());
     auto* ui = Managers::UIManager::Instance();
     ASSERT_NE(ui, nullptr);
     ui->ShowStartMenuPopup({});

@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
@@ -121,6 +123,40 @@ TEST_F(ControlsTest, RichTextReadsWithoutItsTags) {
     label->SetRichText(false);
     label->SetText("<b>raw</b>");
     EXPECT_EQ(label->GetParsedText(), "<b>raw</b>");
+}
+
+// A text field types only while focused (a click focuses it), keeps its limit, deletes with backspace and
+// reports the text when return ends the entry.
+TEST_F(ControlsTest, InputFieldTypesTheKeysWhileFocused) {
+    GameObject* object = GameObject::Create("LevelInput", &root->transform());
+    auto* field = object->AddComponent<InputField>();
+    auto* label = GameObject::Create("Label", &object->transform())->AddComponent<Text>();
+    field->SetTextComponent(label);
+    field->SetCharacterLimit(3);
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+    auto type = [&](const char* key) {
+        Input::PressKey(key);
+        runtime.Step();
+        Input::ReleaseKey(key);
+        runtime.Step();
+    };
+    type("4");  // not focused: ignored
+    EXPECT_EQ(field->text(), "");
+    Click(*field);
+    EXPECT_TRUE(field->isFocused());
+    for (const char* key : {"1", "2", "shift", "3", "4"}) type(key);
+    EXPECT_EQ(field->text(), "123");
+    type("backspace");
+    EXPECT_EQ(label->text(), "12");
+    type("return");
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"12"});
+    type("9");
+    EXPECT_EQ(field->text(), "12");
+    field->SetInteractable(false);
+    Click(*field);
+    EXPECT_FALSE(field->isFocused());
 }
 
 }  // namespace

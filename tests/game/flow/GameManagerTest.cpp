@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,11 +16,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/flow/MainSceneFixture.h"
 #include "game/flow/PlayerData.h"
-#include "game/combat/player/CombatLinks.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
 #include "framework/inventory/Fendrel.h"
 #include "game/flow/economy/LootBoxData.h"
+#include "game/flow/models/SceneManagers.h"
 #include "game/screens/lootbox/LootBoxViewModel.h"
 #include "game/screens/map/MapView.h"
 #include "modules/ads/AdData.h"
@@ -198,7 +200,7 @@ TEST_F(GameManagerTest, NextLockedItemUnlocksTheStepAndOffersTheNextOne) {
 
 TEST_F(GameManagerTest, DebugJumpStoresTheIndexAndLevelOneResetsTheProgress) {
     StartMainScene();
-    Engine::UI::Text* input = Engine::GameObject::Create("Input")->AddComponent<Engine::UI::Text>();
+    Engine::UI::InputField* input = Engine::GameObject::Create("Input")->AddComponent<Engine::UI::InputField>();
     game_->levelGoToInput = input;
     input->SetText("12");
     game_->DebugSetLevel();
@@ -217,14 +219,21 @@ TEST_F(GameManagerTest, OnATesterDeviceTheDebugButtonAppliesTheTypedLevel) {
     BuildScene();
     Dravik::SetIsTesterDevice(true);
     game_ = Engine::GameObject::Create("Game")->AddComponent<Managers::GameManager>();
-    Engine::UI::Text* input = Engine::GameObject::Create("Input")->AddComponent<Engine::UI::Text>();
+    Engine::UI::InputField* input = Engine::GameObject::Create("Input")->AddComponent<Engine::UI::InputField>();
     Engine::UI::Button* button = ScreenTesting::AddButton(*Engine::GameObject::Create("Debug"), "Apply");
     game_->levelGoToInput = input;
     game_->saveLevelButton = button;
     StepSeconds(2.0);
     EXPECT_TRUE(game_->debugMode);
     EXPECT_TRUE(button->gameObject().ActiveSelf());
-    input->SetText("7");
+    // The tester taps the field, types 7 and taps the button.
+    Engine::UI::PointerEventData tap;
+    input->OnPointerClick(tap);
+    Engine::Input::PressKey("7");
+    StepSeconds(0.02);
+    Engine::Input::ReleaseKey("7");
+    StepSeconds(0.02);
+    EXPECT_EQ(input->text(), "7");
     button->Press();
     EXPECT_EQ(PlayerData::LastPlayedLevel(), 6);
 }
@@ -381,13 +390,13 @@ TEST_F(LevelTransitionTest, TheRestartFlagHoldsFromTheRetryUntilTheLevelIsLoaded
     EXPECT_FALSE(game_->restart);
     game_->RetryGame();
     EXPECT_TRUE(game_->restart);
-    EXPECT_TRUE(CombatLinks::Restarting());
+    // Combat reads the flag on the scene's game manager.
+    EXPECT_EQ(Models::FindManager<Managers::GameManager>(), game_);
     StepSeconds(0.9);
     EXPECT_TRUE(game_->restart);
     StepSeconds(0.2);
     EXPECT_NE(LevelName(), "");
     EXPECT_FALSE(game_->restart);
-    EXPECT_FALSE(CombatLinks::Restarting());
 }
 
 TEST_F(LevelTransitionTest, ADefeatHoldsTheRigAtItsFirstStopAndARetryResetsIt) {
