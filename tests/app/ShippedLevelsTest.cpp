@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@
 #include "game/flow/LevelBehaviour.h"
 #include "game/flow/LevelTemplateRules.h"
 #include "game/flow/PlayerData.h"
-#include "support/SandboxFolders.h"
+#include "support/ShippedAssetsRuntime.h"
 
 namespace {
 
@@ -67,23 +68,13 @@ struct LevelContent {
 
 class ShippedLevelsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folders_.emplace("shipped-levels");
-        capture_ = std::make_unique<Engine::LogCapture>();
-        Engine::RuntimeOptions options = folders_->Options();
-        options.assetsPath = std::string(QUIVER_SOURCE_DIR) + "/assets";
-        runtime_ = std::make_unique<Engine::Runtime>(options);
-    }
-    void TearDown() override {
-        runtime_.reset();
-        capture_.reset();
-        folders_.reset();
-    }
+    void SetUp() override { shipped_.emplace("shipped-levels"); }
+    void TearDown() override { shipped_.reset(); }
 
     std::string Complaints() const {
         std::string all;
-        for (const std::string& line : capture_->Texts(Engine::LogLevel::Warning)) all += line + "\n";
-        for (const std::string& line : capture_->Texts(Engine::LogLevel::Error)) all += line + "\n";
+        for (const std::string& line : shipped_->Capture().Texts(Engine::LogLevel::Warning)) all += line + "\n";
+        for (const std::string& line : shipped_->Capture().Texts(Engine::LogLevel::Error)) all += line + "\n";
         return all;
     }
 
@@ -145,9 +136,7 @@ protected:
         return content;
     }
 
-    std::optional<TestSupport::SandboxFolders> folders_;
-    std::unique_ptr<Engine::LogCapture> capture_;
-    std::unique_ptr<Engine::Runtime> runtime_;
+    std::optional<TestSupport::ShippedAssetsRuntime> shipped_;
 };
 
 TEST_F(ShippedLevelsTest, EveryShippedLevelLoadsCleanAndKeepsTheAuthoringRules) {
@@ -155,7 +144,7 @@ TEST_F(ShippedLevelsTest, EveryShippedLevelLoadsCleanAndKeepsTheAuthoringRules) 
     for (const std::string& name : LoopedList()) names.push_back(name);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        capture_->Clear();
+        shipped_->Capture().Clear();
         auto level = Engine::Resources::Load<Engine::ObjectTemplate>("LevelPrefabs/" + name);
         ASSERT_NE(level, nullptr) << Complaints();
         const auto breach = Managers::LevelTemplateRules::CheckTemplate(*level);
@@ -231,13 +220,13 @@ TEST_F(ShippedLevelsTest, ThePropAndEnemyTemplatesLoadCleanAndTheEnemiesKeepThei
     for (const char* prop : {"ExplosiveBarrel", "Crate", "Chest", "BonusBoulder", "Barrier", "Mine", "HangingLog",
                              "FallingCrate", "RotatingBlade", "Hostage", "Ally", "ExplosionEffect", "SmokeEffect"}) {
         SCOPED_TRACE(prop);
-        capture_->Clear();
+        shipped_->Capture().Clear();
         EXPECT_NE(Engine::Resources::Load<Engine::ObjectTemplate>(std::string("Combat/Props/") + prop), nullptr);
         EXPECT_EQ(Complaints(), "");
     }
     for (const char* enemy : {"RifleEnemy", "RocketEnemy", "CowardEnemy", "ArmoredEnemy"}) {
         SCOPED_TRACE(enemy);
-        capture_->Clear();
+        shipped_->Capture().Clear();
         auto prefab = Engine::Resources::Load<Engine::ObjectTemplate>(std::string("Combat/Enemies/") + enemy);
         ASSERT_NE(prefab, nullptr);
         const auto breach = Managers::LevelTemplateRules::CheckEnemy(*prefab);

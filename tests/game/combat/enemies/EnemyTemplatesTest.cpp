@@ -12,40 +12,27 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/arrow/CombatHooks.h"
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/hits/Hit_Body.h"
 #include "game/combat/hits/Hit_Head.h"
-#include "support/SandboxFolders.h"
+#include "support/ShippedAssetsRuntime.h"
 
 namespace {
 
 // The shipped enemy templates load, carry their parts and die into ragdolls.
 class EnemyTemplatesTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        folders_.emplace("enemy-templates");
-        capture_ = std::make_unique<Engine::LogCapture>();
-        Engine::RuntimeOptions options = folders_->Options();
-        options.assetsPath = std::string(QUIVER_SOURCE_DIR) + "/assets";
-        runtime_ = std::make_unique<Engine::Runtime>(options);
-    }
-    void TearDown() override {
-        runtime_.reset();
-        capture_.reset();
-        folders_.reset();
-    }
+    void SetUp() override { shipped_.emplace("enemy-templates"); }
+    void TearDown() override { shipped_.reset(); }
 
     std::string Joined() const {
         std::string all;
-        for (const std::string& line : capture_->Texts()) all += line + "\n";
+        for (const std::string& line : shipped_->Capture().Texts()) all += line + "\n";
         return all;
     }
 
-    std::optional<TestSupport::SandboxFolders> folders_;
-    std::unique_ptr<Engine::LogCapture> capture_;
-    std::unique_ptr<Engine::Runtime> runtime_;
+    std::optional<TestSupport::ShippedAssetsRuntime> shipped_;
 };
 
 TEST_P(EnemyTemplatesTest, TheTemplateLoadsWithItsZonesAndDiesIntoARagdoll) {
@@ -64,13 +51,13 @@ TEST_P(EnemyTemplatesTest, TheTemplateLoadsWithItsZonesAndDiesIntoARagdoll) {
     EXPECT_EQ(enemy->GetComponentsInChildren<Hit_Body>().size(), 6u);
     EXPECT_TRUE(controller->MuzzlePoint);
     EXPECT_TRUE(controller->oneShotMuzzleFX);
-    runtime_->StepFrames(2);
+    shipped_->Runtime().StepFrames(2);
     EXPECT_TRUE(enemy->GetComponentInChildren<Hit_Head>()->damageManage);
     const bool armoured = name == "ArmoredEnemy";
     EXPECT_EQ(enemy->GetComponentInChildren<Hit_Head>()->bossHitState, armoured);
 
     damage->ApplyDamage(1000, {0, 0, 10}, nullptr, 0.0f);
-    runtime_->StepSeconds(0.1);
+    shipped_->Runtime().StepSeconds(0.1);
     EXPECT_TRUE(damage->m_isDead);
     for (Engine::Rigidbody* body : enemy->GetComponentsInChildren<Engine::Rigidbody>()) EXPECT_FALSE(body->isKinematic());
 }
@@ -95,10 +82,10 @@ TEST_F(EnemyTemplatesTest, AnIdleEnemyWakesByItselfFifteenSecondsAfterItsIdleCli
     Engine::GameObject* enemy =
         Engine::Instantiate(Engine::Resources::Load<Engine::ObjectTemplate>("Combat/Enemies/RifleEnemy"));
     auto* controller = enemy->GetComponent<EnemyAdvancedContoller>();
-    runtime_->StepSeconds(14.0);
+    shipped_->Runtime().StepSeconds(14.0);
     EXPECT_EQ(controller->_enemyState, EnemyStates::Idle);
     EXPECT_FALSE(controller->autoShot);
-    runtime_->StepSeconds(2.5);
+    shipped_->Runtime().StepSeconds(2.5);
     EXPECT_TRUE(controller->autoShot);
     EXPECT_EQ(controller->_enemyState, EnemyStates::OnFire);
     EXPECT_EQ(controller->Target.Get(), rig);
