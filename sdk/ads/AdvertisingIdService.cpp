@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "sdk/faults/SdkFaults.h"
+#include "sdk/firebase/ReplyScheduler.h"
 
 namespace Sdk {
 
-AdvertisingIdService::AdvertisingIdService(Engine::Runtime&) {}
+AdvertisingIdService::AdvertisingIdService(Engine::Runtime& runtime) : runtime_(runtime) {}
 
 AdvertisingIdService::~AdvertisingIdService() {
     WaitForAnswers();
@@ -42,6 +44,25 @@ void AdvertisingIdService::RequestAdvertisingId(AnswerCallback callback) {
         advertisingId = advertisingId_;
         onWorkerThread = onWorkerThread_;
     }
+    const SdkFaultBoard& faults = runtime_.GetService<SdkFaultBoard>();
+    faults.ThrowIfTold(kStandInName, "RequestAdvertisingId");
+    if (faults.Has(kStandInName, SdkFault::NeverAnswers))
+        return;
+    if (faults.Has(kStandInName, SdkFault::FailsToStart))
+        advertisingId.reset();  // no provider on the phone
+    if (faults.Has(kStandInName, SdkFault::AnswersLate)) {
+        runtime_.GetService<ReplyScheduler>().After(
+            SdkFaultBoard::kLateAnswerSec,
+            [this, onWorkerThread, callback = std::move(callback), advertisingId = std::move(advertisingId)] {
+                Answer(onWorkerThread, callback, advertisingId);
+            });
+        return;
+    }
+    Answer(onWorkerThread, std::move(callback), std::move(advertisingId));
+}
+
+void AdvertisingIdService::Answer(bool onWorkerThread, AnswerCallback callback,
+                                  std::optional<std::string> advertisingId) {
     if (!onWorkerThread) {
         Deliver(callback, std::move(advertisingId));
         return;

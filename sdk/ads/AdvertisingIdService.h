@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -17,11 +18,15 @@ namespace Sdk {
 // later, on a worker thread of its own (as the phone's provider does), or inside the call when told so.
 // The id may be absent (no provider, or the user reset it).
 //
+// Faults (SdkFaultBoard, under "AdvertisingId"): a request never answers, answers late, answers that there
+// is no id (no provider on the phone), or throws.
+//
 // One service per runtime (Instance()); destroying it waits for the answers under way, so none arrives
-// after its runtime has gone.
+// after its runtime has gone. Requests are made on the main thread.
 class AdvertisingIdService {
 public:
     using AnswerCallback = std::function<void(std::optional<std::string>)>;
+    static constexpr std::string_view kStandInName = "AdvertisingId";
 
     // What the headless phone answers unless told otherwise.
     static constexpr const char* kDefaultAdvertisingId = "9f0c6a52-3e2b-4d1a-8c7e-5b4f2a1d0e93";
@@ -49,7 +54,11 @@ public:
     std::thread::id LastAnswerThread() const;
 
 private:
+    // On a worker thread of its own or inside this call.
+    void Answer(bool onWorkerThread, AnswerCallback callback, std::optional<std::string> advertisingId);
     void Deliver(const AnswerCallback& callback, std::optional<std::string> advertisingId);
+
+    Engine::Runtime& runtime_;
 
     mutable std::mutex mutex_;
     std::optional<std::string> advertisingId_{kDefaultAdvertisingId};

@@ -1,9 +1,11 @@
 #include "sdk/applovin/MaxSdk.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/core/Runtime.h"
 #include "engine/util/Format.h"
+#include "sdk/faults/SdkFaults.h"
 #include "sdk/firebase/ReplyScheduler.h"
 #include "sdk/journal/Journal.h"
 
@@ -27,6 +29,11 @@ const char* FormatLabel(MaxSdk::AdKind kind) {
 const char* Bool(bool value) {
     return value ? "true" : "false";
 }
+
+// The SDK's error codes for the faults it can be told to show.
+constexpr int kNoFillCode = 204;
+constexpr int kNetworkErrorCode = -1000;
+constexpr int kDisplayFailedCode = -4205;
 
 }  // namespace
 
@@ -144,13 +151,23 @@ void MaxSdk::SetHasUserConsent(bool hasUserConsent) {
     Record("SetHasUserConsent", {}, {Bool(hasUserConsent)});
 }
 
+const SdkFaultBoard& MaxSdk::Faults() const {
+    return runtime_.GetService<SdkFaultBoard>();
+}
+
 void MaxSdk::InitializeSdk() {
+    Faults().ThrowIfTold(kJournalSource, "InitializeSdk");
     Record("InitializeSdk");
     if (holdInitialization_) {
         initHeld_ = true;
         return;
     }
-    runtime_.GetService<ReplyScheduler>().After(initDelaySec_, [this] { AnswerInitialization(); });
+    if (Faults().Has(kJournalSource, SdkFault::NeverAnswers))
+        return;
+    const double delaySec = Faults().Has(kJournalSource, SdkFault::AnswersLate)
+                                ? std::max(initDelaySec_, SdkFaultBoard::kLateAnswerSec)
+                                : initDelaySec_;
+    runtime_.GetService<ReplyScheduler>().After(delaySec, [this] { AnswerInitialization(); });
 }
 
 bool MaxSdk::CompleteInitialization() {
@@ -163,12 +180,14 @@ bool MaxSdk::CompleteInitialization() {
 
 void MaxSdk::AnswerInitialization() {
     configuration_ = scriptedConfiguration_;
+    if (Faults().Has(kJournalSource, SdkFault::FailsToStart))
+        configuration_.isSuccessfullyInitialized = false;
     initialized_ = configuration_.isSuccessfullyInitialized;
     Raise([this] { OnSdkInitialized.Invoke(configuration_); });
 }
 
 void MaxSdk::Raise(const std::function<void()>& invoke) const {
-    if (callbackThread_ == CallbackThread::Main) {
+    if (callbackThread_ == CallbackThread::Main && !Faults().Has(kJournalSource, SdkFault::CallbackOffMainThread)) {
         invoke();
         return;
     }
@@ -200,6 +219,7 @@ bool MaxSdk::IsAppOpenAdReady(const std::string& adUnitIdentifier) const {
 // --- banners ---
 
 void MaxSdk::CreateBanner(const std::string& adUnitIdentifier, BannerPosition position) {
+    Faults().ThrowIfTold(kJournalSource, "CreateBanner");
     Record("CreateBanner", adUnitIdentifier, {std::to_string(static_cast<int>(position))});
     Load(AdKind::Banner, adUnitIdentifier);
 }
@@ -221,8 +241,9 @@ void MaxSdk::SetBannerPlacement(const std::string& adUnitIdentifier, const std::
 }
 
 void MaxSdk::ShowBanner(const std::string& adUnitIdentifier) {
+    Faults().ThrowIfTold(kJournalSource, "ShowBanner");
     Record("ShowBanner", adUnitIdentifier);
-    if (!autoAnswer_ || !IsReady(adUnitIdentifier))
+    if (!autoAnswer_ || !IsReady(adUnitIdentifier) || Faults().Has(kJournalSource, SdkFault::ShowError))
         return;
     runtime_.GetService<ReplyScheduler>().After(0.0, [this, adUnitIdentifier] {
         DeliverRevenuePaid(AdKind::Banner, adUnitIdentifier, Script(AdKind::Banner).revenue);
@@ -241,29 +262,35 @@ void MaxSdk::DestroyBanner(const std::string& adUnitIdentifier) {
 // --- full-screen kinds ---
 
 void MaxSdk::LoadInterstitial(const std::string& adUnitIdentifier) {
+    Faults().ThrowIfTold(kJournalSource, "LoadInterstitial");
     Record("LoadInterstitial", adUnitIdentifier);
     Load(AdKind::Interstitial, adUnitIdentifier);
 }
 void MaxSdk::ShowInterstitial(const std::string& adUnitIdentifier, const std::string& placement,
                               const std::string& customData) {
+    Faults().ThrowIfTold(kJournalSource, "ShowInterstitial");
     Record("ShowInterstitial", adUnitIdentifier, {placement, customData});
     Show(AdKind::Interstitial, adUnitIdentifier);
 }
 void MaxSdk::LoadRewardedAd(const std::string& adUnitIdentifier) {
+    Faults().ThrowIfTold(kJournalSource, "LoadRewardedAd");
     Record("LoadRewardedAd", adUnitIdentifier);
     Load(AdKind::Rewarded, adUnitIdentifier);
 }
 void MaxSdk::ShowRewardedAd(const std::string& adUnitIdentifier, const std::string& placement,
                             const std::string& customData) {
+    Faults().ThrowIfTold(kJournalSource, "ShowRewardedAd");
     Record("ShowRewardedAd", adUnitIdentifier, {placement, customData});
     Show(AdKind::Rewarded, adUnitIdentifier);
 }
 void MaxSdk::LoadAppOpenAd(const std::string& adUnitIdentifier) {
+    Faults().ThrowIfTold(kJournalSource, "LoadAppOpenAd");
     Record("LoadAppOpenAd", adUnitIdentifier);
     Load(AdKind::AppOpen, adUnitIdentifier);
 }
 void MaxSdk::ShowAppOpenAd(const std::string& adUnitIdentifier, const std::string& placement,
                            const std::string& customData) {
+    Faults().ThrowIfTold(kJournalSource, "ShowAppOpenAd");
     Record("ShowAppOpenAd", adUnitIdentifier, {placement, customData});
     Show(AdKind::AppOpen, adUnitIdentifier);
 }
@@ -276,7 +303,11 @@ void MaxSdk::Load(AdKind kind, const std::string& adUnitIdentifier) {
 }
 
 void MaxSdk::AnswerLoad(AdKind kind, const std::string& adUnitIdentifier) {
-    if (Script(kind).fill) {
+    if (Faults().Has(kJournalSource, SdkFault::NoFill)) {
+        DeliverLoadFailed(kind, adUnitIdentifier, kNoFillCode);
+    } else if (Faults().Has(kJournalSource, SdkFault::LoadError)) {
+        DeliverLoadFailed(kind, adUnitIdentifier, kNetworkErrorCode);
+    } else if (Script(kind).fill) {
         DeliverLoaded(kind, adUnitIdentifier);
     } else {
         DeliverLoadFailed(kind, adUnitIdentifier, Script(kind).loadErrorCode);
@@ -288,6 +319,10 @@ void MaxSdk::Show(AdKind kind, const std::string& adUnitIdentifier) {
         return;
     runtime_.GetService<ReplyScheduler>().After(0.0, [this, kind, adUnitIdentifier] {
         const AdScript& script = Script(kind);
+        if (Faults().Has(kJournalSource, SdkFault::ShowError)) {
+            DeliverDisplayFailed(kind, adUnitIdentifier, kDisplayFailedCode);
+            return;
+        }
         if (!IsReady(adUnitIdentifier) || !script.display) {
             DeliverDisplayFailed(kind, adUnitIdentifier, script.displayErrorCode);
             return;
@@ -326,7 +361,7 @@ void MaxSdk::DeliverLoaded(AdKind kind, const std::string& adUnitIdentifier) {
 
 void MaxSdk::DeliverLoadFailed(AdKind kind, const std::string& adUnitIdentifier, int errorCode) {
     SetReady(adUnitIdentifier, false);
-    const ErrorInfo error{errorCode, "No fill"};
+    const ErrorInfo error{errorCode, errorCode == kNoFillCode ? "No fill" : "Network error"};
     Raise([&] { Callbacks(kind).OnAdLoadFailed.Invoke(adUnitIdentifier, error); });
 }
 

@@ -14,6 +14,10 @@ namespace Engine {
 class Runtime;
 }
 
+namespace Sdk {
+class SdkFaultBoard;
+}
+
 namespace Sdk::AppLovin {
 
 // What the SDK tells about one ad.
@@ -115,6 +119,10 @@ struct AdCallbacks {
 // Callbacks run on the delivering thread, which is the main thread, unless SetCallbackThread(Worker) is set:
 // then each one runs on a worker thread of its own, as the phone's SDK may deliver them, and the delivering
 // call waits for it to end, so the order of the callbacks stays that of the deliveries.
+//
+// Faults (SdkFaultBoard, under "AppLovinMax"): the start never answers, answers late or reports failure;
+// loads answer no fill (204) or a network error (-1000); shows fail to display (-4205), and a banner pays
+// nothing; every callback runs on a thread of its own; the start, banner creation, loads and shows throw.
 //
 // One per runtime (Instance()). Its calls are made on the main thread.
 class MaxSdk {
@@ -230,6 +238,7 @@ private:
     void AnswerLoad(AdKind kind, const std::string& adUnitIdentifier);
     void Show(AdKind kind, const std::string& adUnitIdentifier);
     void AnswerInitialization();
+    const SdkFaultBoard& Faults() const;
     // Runs one callback list's invocation on the thread the callbacks are set to run on.
     void Raise(const std::function<void()>& invoke) const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/util/MainThreadQueue.h"
+#include "sdk/faults/SdkFaults.h"
 
 namespace Sdk {
 
@@ -15,8 +16,12 @@ FacebookSdk& FacebookSdk::Instance() {
 
 void FacebookSdk::Init(InitDelegate onInitComplete) {
     calls_.push_back("Init");
-    runtime_.MainQueue().Enqueue([this, onInitComplete = std::move(onInitComplete)] {
-        if (initSucceeds_)
+    const SdkFaultBoard& faults = runtime_.GetService<SdkFaultBoard>();
+    faults.ThrowIfTold(kStandInName, "Init");
+    const bool succeeds = initSucceeds_ && !faults.Has(kStandInName, SdkFault::FailsToStart);
+    // The answer is queued for the next frame's drain (a delay of 0 lands there) or comes as the faults say.
+    faults.Answer(kStandInName, 0.0, [this, succeeds, onInitComplete = std::move(onInitComplete)] {
+        if (succeeds)
             initialized_ = true;
         if (onInitComplete)
             onInitComplete();
@@ -25,9 +30,11 @@ void FacebookSdk::Init(InitDelegate onInitComplete) {
 
 void FacebookSdk::ActivateApp() {
     calls_.push_back("ActivateApp");
+    runtime_.GetService<SdkFaultBoard>().ThrowIfTold(kStandInName, "ActivateApp");
 }
 
 void FacebookSdk::SetAdvertiserTrackingEnabled(bool enabled) {
+    runtime_.GetService<SdkFaultBoard>().ThrowIfTold(kStandInName, "SetAdvertiserTrackingEnabled");
     advertiserTrackingEnabled_ = enabled;
     calls_.push_back(std::string("SetAdvertiserTrackingEnabled(") + (enabled ? "true" : "false") + ")");
 }

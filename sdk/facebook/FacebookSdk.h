@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -13,9 +14,13 @@ namespace Sdk {
 // The headless stand-in of the social SDK: initialisation with a completion callback (answered on the next
 // frame, as the SDK answers on the main thread later), the app-activation event and the advertiser-tracking
 // flag. Every call is recorded for inspection. One per runtime (Instance()).
+//
+// Faults (SdkFaultBoard, under "Facebook"): the initialisation never answers, answers late, ends without
+// the SDK initialised, or answers on a thread of its own; every call throws.
 class FacebookSdk {
 public:
     using InitDelegate = std::function<void()>;
+    static constexpr std::string_view kStandInName = "Facebook";
 
     explicit FacebookSdk(Engine::Runtime& runtime);
     FacebookSdk(const FacebookSdk&) = delete;

@@ -63,6 +63,14 @@ const std::vector<std::pair<std::string, std::vector<SdkFault>>>& SdkFaultBoard:
          {F::NeverAnswers, F::AnswersLate, F::FailsToStart, F::CallbackOffMainThread, F::ThrowsFromCall}},
         {"OnlineServices", {F::NeverAnswers, F::FailsToStart, F::ThrowsFromCall}},
         {"Adjust", {F::NeverAnswers, F::AnswersLate, F::CallbackOffMainThread, F::ThrowsFromCall}},
+        {"AppLovinMax",
+         {F::NeverAnswers, F::AnswersLate, F::FailsToStart, F::NoFill, F::LoadError, F::ShowError,
+          F::CallbackOffMainThread, F::ThrowsFromCall}},
+        {"Facebook", {F::NeverAnswers, F::AnswersLate, F::FailsToStart, F::CallbackOffMainThread, F::ThrowsFromCall}},
+        {"AdvertisingId", {F::NeverAnswers, F::AnswersLate, F::FailsToStart, F::ThrowsFromCall}},
+        {"FirebaseAnalytics", {F::ThrowsFromCall}},
+        {"AndroidNotifications", {F::FailsToStart, F::ThrowsFromCall}},
+        {"Vibration", {F::FailsToStart, F::ThrowsFromCall}},
     };
     return capabilities;
 }
@@ -77,7 +85,14 @@ bool SdkFaultBoard::Supports(std::string_view standIn, SdkFault fault) {
 void SdkFaultBoard::Set(std::string_view standIn, SdkFault fault) { faults_.emplace(std::string(standIn), fault); }
 
 bool SdkFaultBoard::Has(std::string_view standIn, SdkFault fault) const {
-    return faults_.count(std::make_pair(std::string(standIn), fault)) != 0;
+    auto key = std::make_pair(std::string(standIn), fault);
+    if (faults_.count(key) == 0) return false;
+    shown_.insert(std::move(key));
+    return true;
+}
+
+bool SdkFaultBoard::Shown(std::string_view standIn, SdkFault fault) const {
+    return shown_.count(std::make_pair(std::string(standIn), fault)) != 0;
 }
 
 void SdkFaultBoard::ThrowIfTold(std::string_view standIn, std::string_view call) const {

@@ -55,8 +55,11 @@ public:
     static bool Supports(std::string_view standIn, SdkFault fault);
 
     void Set(std::string_view standIn, SdkFault fault);
+    // Whether the stand-in is told to show the fault; a stand-in asks at the call the fault acts on.
     bool Has(std::string_view standIn, SdkFault fault) const;
     bool Any() const { return !faults_.empty(); }
+    // Whether a stand-in has asked for a fault it is told to show, that is, the fault came into play.
+    bool Shown(std::string_view standIn, SdkFault fault) const;
 
     // Throws SdkCallError ("<stand-in>.<call> failed (told to throw)") when the stand-in throws from calls.
     void ThrowIfTold(std::string_view standIn, std::string_view call) const;
@@ -68,6 +71,7 @@ public:
 private:
     Engine::Runtime& runtime_;
     std::set<std::pair<std::string, SdkFault>, std::less<>> faults_;
+    mutable std::set<std::pair<std::string, SdkFault>, std::less<>> shown_;
 };
 
 }  // namespace Sdk

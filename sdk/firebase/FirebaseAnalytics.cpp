@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
 
 namespace Sdk::Firebase {
@@ -23,6 +24,7 @@ void FirebaseAnalytics::LogEvent(const std::string& name, const std::vector<Para
 }
 
 void FirebaseAnalytics::Record(LoggedEvent event) {
+    runtime_.GetService<SdkFaultBoard>().ThrowIfTold(kJournalSource, "LogEvent");
     event.frame = Engine::Time::FrameCount();
     nlohmann::ordered_json fields = {{"name", event.name}};
     if (event.hasParameters) {
@@ -41,6 +43,7 @@ void FirebaseAnalytics::Record(LoggedEvent event) {
 }
 
 void FirebaseAnalytics::SetUserId(std::optional<std::string> userId) {
+    runtime_.GetService<SdkFaultBoard>().ThrowIfTold(kJournalSource, "SetUserId");
     userId_ = std::move(userId);
     userIdSet_ = true;
     runtime_.GetService<Journal>().Record(
@@ -49,6 +52,7 @@ void FirebaseAnalytics::SetUserId(std::optional<std::string> userId) {
 }
 
 void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    runtime_.GetService<SdkFaultBoard>().ThrowIfTold(kJournalSource, "SetAnalyticsCollectionEnabled");
     collectionEnabled_ = enabled;
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), "SetAnalyticsCollectionEnabled",
                                           {{"enabled", enabled}});

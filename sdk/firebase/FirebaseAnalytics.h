@@ -68,6 +68,7 @@ struct Parameters {
 
 // The headless phone's Firebase Analytics: nothing leaves the process; every event, the user id and the
 // collection switch are recorded and written to the session's journal under "FirebaseAnalytics".
+// Faults (SdkFaultBoard): every call throws, recording nothing.
 //
 // One per runtime (Instance()). Main thread only.
 class FirebaseAnalytics {

@@ -12,6 +12,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
 
 namespace Sdk::Notifications {
@@ -107,7 +108,12 @@ AndroidNotificationCenter& AndroidNotificationCenter::Instance() {
     return Engine::Runtime::Current().GetService<AndroidNotificationCenter>();
 }
 
+const SdkFaultBoard& AndroidNotificationCenter::Faults() const {
+    return runtime_.GetService<SdkFaultBoard>();
+}
+
 void AndroidNotificationCenter::RegisterNotificationChannel(const NotificationChannel& channel) {
+    Faults().ThrowIfTold(kJournalSource, "RegisterNotificationChannel");
     channels_[channel.id] = channel;
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), "RegisterNotificationChannel",
                                           {{"id", channel.id},
@@ -117,15 +123,30 @@ void AndroidNotificationCenter::RegisterNotificationChannel(const NotificationCh
 }
 
 void AndroidNotificationCenter::Initialize() {
+    Faults().ThrowIfTold(kJournalSource, "Initialize");
+    if (Faults().Has(kJournalSource, SdkFault::FailsToStart)) {
+        runtime_.GetService<Journal>().Record(std::string(kJournalSource), "Initialize",
+                                              {{"refused", "notifications not permitted"}});
+        return;
+    }
     initialized_ = true;
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), "Initialize");
 }
 
+const char* AndroidNotificationCenter::Refusal(const std::string& channelId) const {
+    if (Faults().Has(kJournalSource, SdkFault::FailsToStart))
+        return "notifications not permitted";
+    if (channels_.find(channelId) == channels_.end())
+        return "unknown channel";
+    return nullptr;
+}
+
 int AndroidNotificationCenter::SendNotification(const AndroidNotification& notification,
                                                 const std::string& channelId) {
-    if (channels_.find(channelId) == channels_.end()) {
+    Faults().ThrowIfTold(kJournalSource, "SendNotification");
+    if (const char* refusal = Refusal(channelId)) {
         runtime_.GetService<Journal>().Record(std::string(kJournalSource), "SendNotification",
-                                              {{"channel", channelId}, {"refused", "unknown channel"}});
+                                              {{"channel", channelId}, {"refused", refusal}});
         return -1;
     }
     const int id = nextId_++;
@@ -135,6 +156,7 @@ int AndroidNotificationCenter::SendNotification(const AndroidNotification& notif
 
 bool AndroidNotificationCenter::SendNotificationWithExplicitID(const AndroidNotification& notification,
                                                                const std::string& channelId, int id) {
+    Faults().ThrowIfTold(kJournalSource, "SendNotificationWithExplicitID");
     nlohmann::ordered_json fields = {{"id", id},
                                      {"channel", channelId},
                                      {"title", notification.title},
@@ -142,8 +164,8 @@ bool AndroidNotificationCenter::SendNotificationWithExplicitID(const AndroidNoti
                                      {"fireTimeUnixSec", UnixSeconds(notification.fireTime)}};
     if (notification.repeatInterval)
         fields["repeatIntervalSec"] = notification.repeatInterval->count();
-    if (channels_.find(channelId) == channels_.end()) {
-        fields["refused"] = "unknown channel";
+    if (const char* refusal = Refusal(channelId)) {
+        fields["refused"] = refusal;
         runtime_.GetService<Journal>().Record(std::string(kJournalSource), "SendNotification",
                                               std::move(fields));
         return false;
@@ -157,6 +179,7 @@ bool AndroidNotificationCenter::SendNotificationWithExplicitID(const AndroidNoti
 }
 
 void AndroidNotificationCenter::CancelScheduledNotification(int id) {
+    Faults().ThrowIfTold(kJournalSource, "CancelScheduledNotification");
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), "CancelScheduledNotification",
                                           {{"id", id}});
     if (scheduled_.erase(id) > 0)
@@ -164,11 +187,13 @@ void AndroidNotificationCenter::CancelScheduledNotification(int id) {
 }
 
 void AndroidNotificationCenter::CancelDisplayedNotification(int id) {
+    Faults().ThrowIfTold(kJournalSource, "CancelDisplayedNotification");
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), "CancelDisplayedNotification",
                                           {{"id", id}});
 }
 
 void AndroidNotificationCenter::CancelAllScheduledNotifications() {
+    Faults().ThrowIfTold(kJournalSource, "CancelAllScheduledNotifications");
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), "CancelAllScheduledNotifications");
     scheduled_.clear();
     Persist();

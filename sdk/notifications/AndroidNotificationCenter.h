@@ -14,6 +14,10 @@ namespace Engine {
 class Runtime;
 }
 
+namespace Sdk {
+class SdkFaultBoard;
+}
+
 namespace Sdk::Notifications {
 
 // One notification channel (the phone shows each channel's settings to the user).
@@ -61,6 +65,10 @@ struct DeliveredEntry {
 // file is logged and the scheduler starts empty. Every call is written to the session's journal under
 // "AndroidNotifications".
 //
+// Faults (SdkFaultBoard, under "AndroidNotifications"): notifications are not permitted (the start leaves
+// the scheduler uninitialised and every notification is refused, as on a phone where the user denied them),
+// or every call throws.
+//
 // One per runtime (Instance()). Main thread only.
 class AndroidNotificationCenter {
 public:
@@ -96,6 +104,9 @@ public:
     static std::string StorePath();
 
 private:
+    const SdkFaultBoard& Faults() const;
+    // Why a notification for the channel is refused now; null when it is taken.
+    const char* Refusal(const std::string& channelId) const;
     void Deliver();
     void Persist() const;
     void Restore();

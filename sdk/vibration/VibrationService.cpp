@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "sdk/faults/SdkFaults.h"
 #include "sdk/vibration/JavaException.h"
 
 namespace Sdk {
@@ -62,6 +63,15 @@ void VibrationService::RequireApi(int level, std::string_view method) const {
                             std::string(method) + " needs API level " + std::to_string(level) +
                                 " (device: " + std::to_string(apiLevel_) + ")");
     }
+}
+
+bool VibrationService::VibratorPresent() const {
+    return hasVibrator_ && !runtime_.GetService<SdkFaultBoard>().Has(kStandInName, SdkFault::FailsToStart);
+}
+
+void VibrationService::ThrowIfTold(std::string_view method) const {
+    if (runtime_.GetService<SdkFaultBoard>().Has(kStandInName, SdkFault::ThrowsFromCall))
+        throw JavaException("java.lang.SecurityException", std::string(method) + " requires android.permission.VIBRATE");
 }
 
 std::shared_ptr<VibrationEffectData> VibrationService::NewEffect(VibrationEffectData::Kind kind) {
@@ -145,37 +155,45 @@ std::unique_ptr<VibrationComposition> VibrationService::StartComposition() {
 
 bool VibrationService::HasVibrator() {
     Record("Vibrator.hasVibrator", "");
-    return hasVibrator_;
+    return VibratorPresent();
 }
 
 bool VibrationService::HasAmplitudeControl() {
     Record("Vibrator.hasAmplitudeControl", "");
     RequireApi(26, "Vibrator.hasAmplitudeControl");
-    return hasVibrator_ && hasAmplitudeControl_;
+    return VibratorPresent() && hasAmplitudeControl_;
 }
 
 void VibrationService::Vibrate(const VibrationEffectData& effect) {
-    Record("Vibrator.vibrate", effect.Describe(), hasVibrator_ && apiLevel_ >= 26);
+    Record("Vibrator.vibrate", effect.Describe());
     RequireApi(26, "Vibrator.vibrate(VibrationEffect)");
+    ThrowIfTold("Vibrator.vibrate");
+    calls_.back().felt = VibratorPresent();
 }
 
 void VibrationService::Vibrate(int64_t milliseconds) {
-    Record("Vibrator.vibrate", std::to_string(milliseconds), hasVibrator_);
+    Record("Vibrator.vibrate", std::to_string(milliseconds));
+    ThrowIfTold("Vibrator.vibrate");
+    calls_.back().felt = VibratorPresent();
 }
 
 void VibrationService::Vibrate(const std::vector<int64_t>& pattern, int repeat) {
     Record("Vibrator.vibrate", List(pattern) + "," + std::to_string(repeat));
     CheckWaveform(pattern, repeat);
-    calls_.back().felt = hasVibrator_;
+    ThrowIfTold("Vibrator.vibrate");
+    calls_.back().felt = VibratorPresent();
 }
 
 void VibrationService::Cancel() {
     Record("Vibrator.cancel", "");
+    ThrowIfTold("Vibrator.cancel");
 }
 
 bool VibrationService::PerformHapticFeedback(int feedbackConstant) {
-    Record("View.performHapticFeedback", std::to_string(feedbackConstant), hasVibrator_);
-    return hasVibrator_;
+    Record("View.performHapticFeedback", std::to_string(feedbackConstant));
+    const bool felt = VibratorPresent();
+    calls_.back().felt = felt;
+    return felt;
 }
 
 std::vector<VibrationServiceCall> VibrationService::Felt() const {

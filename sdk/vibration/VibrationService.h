@@ -27,10 +27,14 @@ namespace Sdk {
 // duration must be positive, a waveform's repeat index must lie inside it). Without a vibrator the
 // vibrate calls do nothing but are still recorded (not felt). Errors are thrown as JavaException.
 //
+// Faults (SdkFaultBoard, under "Vibration"): the phone has no vibrator service (as without a vibrator), or
+// the vibrator's vibrate and cancel calls throw java.lang.SecurityException (the permission is missing).
+//
 // One service per runtime (Instance()); tests set the device up before the code under test runs.
 class VibrationService {
 public:
     static constexpr int kDefaultApiLevel = 33;
+    static constexpr std::string_view kStandInName = "Vibration";
 
     explicit VibrationService(Engine::Runtime& runtime);
     VibrationService(const VibrationService&) = delete;
@@ -79,6 +83,8 @@ private:
 
     void Record(std::string method, std::string arguments, bool felt = false);
     void RequireApi(int level, std::string_view method) const;
+    bool VibratorPresent() const;
+    void ThrowIfTold(std::string_view method) const;
     std::shared_ptr<VibrationEffectData> NewEffect(VibrationEffectData::Kind kind);
 
     Engine::Runtime& runtime_;
