@@ -9,7 +9,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/util/Format.h"
 #include "framework/inventory/Fendrel.h"
+#include "framework/runtime/TimeoutManager.h"
 #include "game/flow/ManualRemoteConfigSettings.h"
 #include "game/flow/NotificationManager.h"
 #include "game/flow/Utilities.h"
@@ -23,6 +25,7 @@ namespace {
 
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<GameInitializer>(), true);
 
+namespace Pellmark = CorvaneGames::Pellmark;
 using CorvaneGames::Pellmark::InitializationCallback;
 using CorvaneGames::Pellmark::InitializationResult;
 
@@ -34,6 +37,9 @@ InitializationCallback Waiter(GameInitializer* initializer, void (GameInitialize
             (alive->*step)(result);
     });
 }
+
+// The time-out window of the online services' start.
+const std::string kOnlineServicesContext = "OnlineServices";
 
 }  // namespace
 
@@ -52,11 +58,35 @@ void GameInitializer::Inject() {
 }
 
 void GameInitializer::Awake() {
-    // Nothing waits for the online services.
-    Sdk::OnlineServices::Instance().Initialize([](bool success, const std::string& error) {
-        if (!success)
-            Engine::Log::Error("GameInitializer: the online services did not start: " + error);
+    // Nothing waits for the online services; an answer that has not come within the shared time-out is
+    // logged as a failure (the answer is still taken when it comes).
+    auto answered = std::make_shared<bool>(false);
+    Pellmark::TimeoutManager* timeouts = Pellmark::TimeoutManager::Instance();
+    using TimeoutCallback = Pellmark::TimeoutManager::TimeoutCallback;
+    const TimeoutCallback onTimeout(answered.get(), [answered] {
+        if (Pellmark::TimeoutManager* manager = Pellmark::TimeoutManager::Instance())
+            manager->StopListeningForTimeout(kOnlineServicesContext, TimeoutCallback(answered.get(), [] {}));
+        if (!*answered) {
+            Engine::Log::Error(Engine::Format(
+                "GameInitializer: the online services did not answer within {0} s; the game goes on without them",
+                Pellmark::TimeoutManager::DefaultTimeout));
+        }
     });
+    if (timeouts != nullptr) {
+        timeouts->CreateContext(kOnlineServicesContext, Pellmark::TimeoutManager::DefaultTimeout);
+        timeouts->StartListeningForTimeout(kOnlineServicesContext, onTimeout);
+    }
+    try {
+        Sdk::OnlineServices::Instance().Initialize([answered](bool success, const std::string& error) {
+            *answered = true;
+            if (!success)
+                Engine::Log::Error("GameInitializer: the online services did not start: " + error);
+        });
+    } catch (const std::exception& exception) {
+        *answered = true;
+        Engine::Log::Error(std::string("GameInitializer: the online services did not start: ") +
+                           exception.what());
+    }
 }
 
 void GameInitializer::Start() {

@@ -1,9 +1,11 @@
 #include "modules/ads/simulated/DummyMediationService.h"
 
 #include "engine/routines/Waits.h"
+#include "engine/util/Format.h"
 #include "framework/modules/QZUtility.h"
 #include "framework/runtime/Coroutines.h"
 #include "framework/runtime/InternetConnectionManager.h"
+#include "framework/runtime/TimeoutManager.h"
 
 namespace CorvaneGames::DravikModule::Services::Dummy {
 namespace {
@@ -151,11 +153,19 @@ void DummyMediationService::LoadFullScreen(Kind kind) {
 }
 
 Engine::Routine DummyMediationService::LoadRoutine(Kind kind, double delaySec) {
-    co_await Engine::WaitForSecondsRealtime{delaySec};
+    // A network that takes longer than the shared time-out has not answered: the load is given up then.
+    const double timeoutSec = Pellmark::TimeoutManager::DefaultTimeout;
+    const bool timesOut = delaySec > timeoutSec;
+    co_await Engine::WaitForSecondsRealtime{static_cast<float>(timesOut ? timeoutSec : delaySec)};
     const KindTraits& traits = Traits(static_cast<int>(kind));
     MediationServiceEvents& events = Events();
     traits.setLoading(*this, false);
-    if (traits.loadSucceeds(Settings())) {
+    if (timesOut) {
+        Logger().Error(Engine::Format("{0}: no answer within {1} s", traits.loadFailedLine, timeoutSec));
+        if (traits.failureClearsLoaded)
+            traits.setLoaded(*this, false);
+        traits.failedEvent(events).Raise();
+    } else if (traits.loadSucceeds(Settings())) {
         Logger().Info(traits.loadedLine);
         traits.setLoaded(*this, true);
         traits.loadedEvent(events).Raise();

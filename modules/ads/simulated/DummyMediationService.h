@@ -14,7 +14,8 @@ namespace CorvaneGames::DravikModule::Services::Dummy {
 
 // A mediation service that talks to no ad network: a load of any kind ends after its configured delay (real
 // time, on the main thread's frame loop; a delay of 0 ends it inside the call), a show ends at once, and
-// each step succeeds or fails as DummyMediationServiceConfig says. A load while offline fails at once.
+// each step succeeds or fails as DummyMediationServiceConfig says. A load while offline fails at once; one
+// whose delay passes the shared time-out (TimeoutManager::DefaultTimeout) fails when the time-out ends.
 // It never retries (the facade does), never fills the records and raises no clicked or record events.
 //
 // Registered with the facade through RegisterToModule (RegisterSimulatedMediation does it at load time).

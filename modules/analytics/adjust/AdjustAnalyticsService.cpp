@@ -4,10 +4,12 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/util/Format.h"
 #include "framework/core/FrameworkScope.h"
 #include "framework/modules/QZUtility.h"
 #include "framework/runtime/AdIdUtility.h"
 #include "framework/runtime/LoadTimeEntries.h"
+#include "framework/runtime/TimeoutManager.h"
 #include "modules/analytics/BriskoUtility.h"
 #include "modules/analytics/admost/IAdmostSdkBridge.h"
 #include "modules/remoteconfig/Quellin.h"
@@ -107,11 +109,31 @@ void AdjustAnalyticsService::Initialize(Pellmark::SetResult setResult) {
     };
     adjustConfig.deferredDeeplinkDelegate = [this](const std::string& url) { DeferredDeeplinkCallback(url); };
     adjustConfig.attributionChangedDelegate = [this](const Sdk::Adjust::AdjustAttribution& attribution) {
+        attributionHeard_.store(true);
         SetAdjustIdToAdmost(attribution);
     };
     Sdk::Adjust::Adjust::Instance().Start(adjustConfig);
+    AwaitAttribution();
     Logger().Debug("Initialized Adjust Analytics with token \"{0}\"", appToken);
     setResult(Pellmark::InitializationResult::Initialized);
+}
+
+void AdjustAnalyticsService::AwaitAttribution() {
+    Pellmark::TimeoutManager* timeouts = Pellmark::TimeoutManager::Instance();
+    if (timeouts == nullptr)
+        return;
+    timeouts->CreateContext(kAttributionContext, Pellmark::TimeoutManager::DefaultTimeout);
+    timeouts->StartListeningForTimeout(kAttributionContext, {this, &AdjustAnalyticsService::OnAttributionTimeout});
+}
+
+void AdjustAnalyticsService::OnAttributionTimeout() {
+    if (Pellmark::TimeoutManager* timeouts = Pellmark::TimeoutManager::Instance())
+        timeouts->StopListeningForTimeout(kAttributionContext, {this, &AdjustAnalyticsService::OnAttributionTimeout});
+    if (attributionHeard_.load())
+        return;
+    Logger().Error(Engine::Format(
+        "No attribution within {0} s; the Adjust device id stays unknown and reaches Admost when it comes",
+        Pellmark::TimeoutManager::DefaultTimeout));
 }
 
 void AdjustAnalyticsService::SendCustom(std::string eventName,

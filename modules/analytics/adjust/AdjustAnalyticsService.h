@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +19,8 @@ namespace CorvaneGames::BriskoModule::Services::Adjust {
 // and eCPM events become Adjust events whose tokens come from the registry's event table; ad revenue becomes
 // an ad-revenue record of the mediation's source. A deferred deep link becomes the "onDeeplink" event when
 // the configuration allows it, and every attribution change hands the Adjust device id to the Admost SDK
-// once the Admost bridge has started. Every send waits until the registry has started the adapter.
+// once the Admost bridge has started. Every send waits until the registry has started the adapter. A first
+// attribution that has not come within the shared time-out after the start is logged as an error.
 class AdjustAnalyticsService : public AnalyticsServiceBase<AdjustAnalyticsService, IAdjustAnalyticsService> {
 public:
     using AnalyticsServiceBase::Initialize;
@@ -70,9 +72,17 @@ protected:
     void Initialize(Pellmark::SetResult setResult) override;
 
 private:
+    // The time-out window of the SDK's first attribution after its start.
+    static constexpr const char* kAttributionContext = "AdjustAttribution";
+
     void OnDeeplink(std::string url);
+    // Listens for the shared time-out: a first attribution that has not come by then is logged as an error.
+    void AwaitAttribution();
+    void OnAttributionTimeout();
 
     std::optional<Sdk::Adjust::AdjustAttribution> adjustAttribution_;
+    // The SDK has delivered an attribution (its delegate may run off the main thread).
+    std::atomic<bool> attributionHeard_{false};
 };
 
 }  // namespace CorvaneGames::BriskoModule::Services::Adjust

@@ -82,6 +82,27 @@ TEST_F(DummyMediationServiceTest, ALoadEndsAfterItsDelayInRealTime) {
     EXPECT_TRUE(Log().Contains(Line("Dummy Interstitial Loaded")));
 }
 
+// A network slower than the shared time-out has not answered: the load fails when the time-out ends, and
+// its late answer is not taken.
+TEST_F(DummyMediationServiceTest, ALoadSlowerThanTheSharedTimeOutFailsWhenItEnds) {
+    DummyMediationService& service = Start({{"LoadRewardedVideoDelay", 15}, {"LoadBannerDelay", 1000000000}});
+    service.LoadRewardedVideo();
+    service.LoadBanner();
+    seen.clear();
+    StepSeconds(9.9);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(service.IsRewardedVideoLoading());
+    StepSeconds(0.2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"RewardedVideoFailedToLoad", "BannerFailedToLoad"}));
+    EXPECT_FALSE(service.IsRewardedVideoLoading());
+    EXPECT_FALSE(service.IsBannerLoading());
+    EXPECT_TRUE(Log().Contains(Line("Dummy Rewarded Video Load Failed: no answer within 10 s")));
+    EXPECT_TRUE(Log().Contains(Line("Dummy Banner Load Failed: no answer within 10 s")));
+    StepSeconds(10.0);
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(service.IsRewardedVideoLoaded());
+}
+
 struct LoadCase {
     const char* name;
     void (*load)(DummyMediationService&);

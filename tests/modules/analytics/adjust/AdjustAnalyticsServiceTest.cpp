@@ -259,6 +259,34 @@ TEST_F(AdjustAnalyticsServiceTest, TheDeviceIdIsKnownOnceTheSdkHasItsAttribution
     EXPECT_EQ(AdjustAnalyticsService::AdjustDeviceId(), "dev-7");
 }
 
+// The SDK's first attribution is awaited for the shared time-out; one that comes later still reaches Admost.
+TEST_F(AdjustAnalyticsServiceTest, AFirstAttributionMissingAtTheSharedTimeOutIsLoggedAndTakenWhenItComes) {
+    const std::string timeoutLine =
+        Line("No attribution within 10 s; the Adjust device id stays unknown and reaches Admost when it comes");
+    StartWith();
+    bridge_.End(true);
+    Sdk().SetDeviceId("dev-late");
+    Sdk().SetAttributionDelaySec(15.0);
+    StartBrisko();
+    StepSeconds(9.5);
+    EXPECT_FALSE(Log().Contains(timeoutLine));
+    StepSeconds(1.0);
+    EXPECT_TRUE(Log().Contains(timeoutLine));
+    EXPECT_TRUE(admostIds_.empty());
+    StepSeconds(5.0);
+    EXPECT_EQ(admostIds_, std::vector<std::string>{"dev-late"});
+    EXPECT_EQ(AdjustAnalyticsService::AdjustDeviceId(), "dev-late");
+}
+
+TEST_F(AdjustAnalyticsServiceTest, AnAttributionInTimeLogsNoTimeOut) {
+    StartWith();
+    StartBrisko();
+    StepSeconds(11.0);
+    EXPECT_TRUE(LinesOf("ADJUSTANALYTICSSERVICE").size() > 0);
+    for (const std::string& line : LinesOf("ADJUSTANALYTICSSERVICE"))
+        EXPECT_EQ(line.find("No attribution"), std::string::npos) << line;
+}
+
 TEST_F(AdjustAnalyticsServiceTest, TheSdkBecomesTheSourceOfTheAdvertisingId) {
     StartWith();
     ASSERT_TRUE(Pellmark::AdIdUtility::HasSource());
