@@ -40,6 +40,7 @@
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/LootBoxManager.h"
 #include "game/flow/economy/ShopManager.h"
+#include "game/flow/models/SceneManagers.h"
 #include "modules/ads/AdData.h"
 #include "modules/ads/Dravik.h"
 #include "modules/analytics/Brisko.h"
@@ -86,9 +87,7 @@ using Velden::Core::UIModule;
 
 // The scene's game manager, never a new one.
 GameManager* SceneGame() {
-    if (GameManager* game = GameManager::ExistingInstance())
-        return game;
-    return Engine::FindObjectOfType<GameManager>();
+    return Models::FindManager<GameManager>();
 }
 
 Models::VictoryModel* Victory() {

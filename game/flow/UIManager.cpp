@@ -24,6 +24,7 @@
 #include "game/flow/models/VictoryModel.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
 #include "game/flow/models/ShopModel.h"
+#include "game/flow/models/SceneManagers.h"
 #include "game/screens/crosspromo/CrossPromoViewModel.h"
 #include "game/screens/shop/ShopViewModel.h"
 #include "game/screens/dailyreward/DailyRewardViewModel.h"
@@ -94,9 +95,7 @@ void MuteContentAudio(Engine::GameObject* contentRoot) {
 
 // The scene's game manager, never a new one (a screen test without one must not start a game).
 GameManager* Game() {
-    if (GameManager* game = GameManager::ExistingInstance())
-        return game;
-    return Engine::FindObjectOfType<GameManager>();
+    return Models::FindManager<GameManager>();
 }
 
 void RunBoth(const UIManager::Action& startAction, const UIManager::Action& completeAction) {

@@ -4,9 +4,10 @@
 
 namespace Models {
 
-// The scene's manager of type T when there is one (the one the singleton already holds, else one found in
-// the loaded scenes); never creates it. Screen models act on the managers of a running game and must not
-// conjure a fresh manager that would start a game of its own.
+// The one way to find "the scene's one T, never create": the one T's singleton already holds, else an active T
+// in the loaded scenes, else none. A type's own Instance() keeps its rules (it may create one); code that acts
+// on the managers of a running game (screens, combat, models) uses this instead, so that no screen or hit
+// conjures a fresh manager that would start a game of its own. T is any type with ExistingInstance().
 template <class T>
 T* FindManager() {
     if (T* existing = T::ExistingInstance()) {

@@ -14,6 +14,7 @@
 #include "game/flow/economy/StoreScene.h"
 #include "game/flow/economy/WeaponItem.h"
 #include "game/flow/models/TopBarModel.h"
+#include "game/flow/models/SceneManagers.h"
 #include "game/screens/framework/core/UIModule.h"
 #include "game/screens/map/MapView.h"
 #include "game/screens/shop/ShopViewModel.h"
@@ -24,9 +25,7 @@ namespace {
 
 // The scene's player rig without making one (the shop never creates the rig).
 PlayerController* SceneRig() {
-    if (PlayerController* rig = PlayerController::ExistingInstance())
-        return rig;
-    return Engine::FindObjectOfType<PlayerController>();
+    return FindManager<PlayerController>();
 }
 
 using CorvaneGames::DravikModule::Dravik;

@@ -25,6 +25,7 @@
 #include "game/flow/economy/ShopManager.h"
 #include "game/flow/economy/StoreScene.h"
 #include "game/flow/economy/WeaponItem.h"
+#include "game/flow/models/SceneManagers.h"
 #include "modules/ads/Dravik.h"
 
 namespace ViewModels {
@@ -427,10 +428,7 @@ void ShopViewModel::UpdateSelectedItem(bool initial, const std::string& itemId) 
             if (look != nullptr && display != nullptr)
                 display->sharedMesh = look->bowMesh;
         }
-        PlayerController* rig = PlayerController::ExistingInstance();
-        if (rig == nullptr)
-            rig = Engine::FindObjectOfType<PlayerController>();
-        if (rig != nullptr)
+        if (PlayerController* rig = Models::FindManager<PlayerController>())
             rig->InitializePlayer();
         return;
     }
