@@ -10,9 +10,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(HandleType finished
     RoutineState* state = promise.state;
     // A failed routine does not hand control back to its caller: the whole chain ends.
     if (promise.continuation && (state == nullptr || state->failure == nullptr)) {
-        if (state != nullptr) {
-            state->leaf = promise.continuation;
-        }
+        promise.root->leaf = promise.continuation;
         return promise.continuation;
     }
     return std::noop_coroutine();
@@ -21,16 +19,16 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(HandleType finished
 void Routine::promise_type::unhandled_exception() noexcept {
     if (state != nullptr) {
         state->failure = std::current_exception();
+        root->stepEnded = true;
     }
 }
 
 std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(HandleType parent) noexcept {
     promise_type& child = child_.promise();
     child.state = parent.promise().state;
+    child.root = parent.promise().root;
     child.continuation = parent;
-    if (child.state != nullptr) {
-        child.state->leaf = child_;
-    }
+    child.root->leaf = child_;
     return child_;
 }
 

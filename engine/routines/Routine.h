@@ -1,12 +1,15 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
 namespace Engine {
 
 struct RoutineState;
+
+enum class RoutineWait : uint8_t { None, NextFrame, Seconds, Realtime, FixedUpdate, Until };
 
 // A frame-stepped routine: a C++20 coroutine started on a Behaviour with StartCoroutine (or awaited
 // inside another routine). It suspends on the waits of engine/routines/Waits.h:
@@ -33,7 +36,19 @@ public:
 
     struct promise_type {
         RoutineState* state = nullptr;        // shared by a routine and every routine it awaits
+        promise_type* root = this;             // the started routine's promise, which keeps the chain's wait
         std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
+
+        // Kept by the root only: what the scheduler's passes read for every routine, beside the frame they
+        // resume, so that a pass touches nothing else. The waits fill them in (engine/routines/Waits.h).
+        std::coroutine_handle<> leaf;          // the frame to resume: the innermost awaited routine
+        int64_t waitFrame = 0;                 // frame count when the wait began
+        double dueSec = 0.0;                   // game time (Seconds) or real time (Realtime)
+        int64_t waitFixedSlot = 0;             // fixed-routine pass count when the wait began
+        RoutineWait wait = RoutineWait::None;
+        bool running = false;                  // a step is executing
+        bool stepEnded = false;                // the step failed or stopped the routine: the scheduler looks
+                                               // at its state when the step returns
 
         Routine get_return_object() noexcept { return Routine(HandleType::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }

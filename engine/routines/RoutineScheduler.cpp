@@ -31,15 +31,19 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
     state->hostSlot = host.SlotIndex();
     state->hostId = host.InstanceId();
     state->root = routine.Release();
-    state->root.promise().state = state.get();
-    state->leaf = state->root;
+    Routine::promise_type& root = state->root.promise();
+    root.state = state.get();
+    root.root = &root;
+    root.leaf = state->root;
     state->order = nextOrder_++;
+    state->index = static_cast<uint32_t>(routines_.size());
     routines_.push_back(state);
+    roots_.push_back(&root);
     ++host.routineCount_;
     ++runningCount_;
     RoutineHandle handle{std::weak_ptr<RoutineState>(state)};
     // The first step runs inside the call.
-    Resume(*state);
+    Resume(state->index, root, runtime_.TimeData().frameCount);
     return handle;
 }
 
@@ -66,32 +70,32 @@ void RoutineScheduler::StopEverything() {
     }
     if (iterationDepth_ == 0) {
         routines_.clear();
+        roots_.clear();
         needsCompact_ = false;
     }
 }
 
-void RoutineScheduler::SetWait(RoutineState& state, std::coroutine_handle<> leaf, RoutineWait wait, double seconds) {
-    const TimeState& time = runtime_.TimeData();
-    state.leaf = leaf;
-    state.wait = wait;
-    state.waitFrame = time.frameCount;
-    state.waitFixedSlot = fixedSlot_;
-    // A routine sets a wait only inside its own step, which began without one (see Resume).
+void RoutineScheduler::SetWait(Routine::promise_type& root, std::coroutine_handle<> leaf, RoutineWait wait,
+                               double seconds) {
+    root.leaf = leaf;
+    root.wait = wait;
+    // A routine sets a wait only inside its own step, which began without one and noted the frame and the
+    // fixed step the wait begins in (see Resume).
     if (wait == RoutineWait::FixedUpdate) {
         ++fixedWaiting_;
     }
     if (wait == RoutineWait::Seconds) {
-        state.dueSec = time.time + std::max(0.0, seconds);
+        root.dueSec = runtime_.TimeData().time + std::max(0.0, seconds);
     } else if (wait == RoutineWait::Realtime) {
-        state.dueSec = runtime_.RealtimeSinceStartup() + std::max(0.0, seconds);
+        root.dueSec = runtime_.RealtimeSinceStartup() + std::max(0.0, seconds);
     }
 }
 
 void RoutineScheduler::SetPredicate(RoutineState& state, std::coroutine_handle<> leaf,
                                     std::function<bool()> predicate) {
-    state.leaf = leaf;
-    state.wait = RoutineWait::Until;
-    state.waitFrame = runtime_.TimeData().frameCount;
+    Routine::promise_type& root = state.root.promise();
+    root.leaf = leaf;
+    root.wait = RoutineWait::Until;
     state.predicate = std::move(predicate);
 }
 
@@ -101,30 +105,47 @@ inline bool RoutineScheduler::HostAlive(const RoutineState& state) const {
     return objects_.Lookup(state.hostSlot, state.hostId) != nullptr;
 }
 
-// Inlined into the passes: it runs for every due routine of every frame.
-[[gnu::always_inline]] inline void RoutineScheduler::Resume(RoutineState& state) {
-    if (state.finished || state.running || !state.leaf) {
+// Inlined into the passes: it runs for every due routine of every frame, and reads the routine's state only
+// when the step needs more than a wait (a predicate to drop, a failure, an end).
+//
+// The host is not looked up: whatever ends a host stops its routines first (the lifecycle's destroy and
+// deactivation paths), so a routine still listed has a live host. Builds with checks confirm it.
+[[gnu::always_inline]] inline void RoutineScheduler::Resume(size_t index, Routine::promise_type& root,
+                                                             int64_t frame) {
+    if (root.running || !root.leaf) {
         return;
     }
-    if (!HostAlive(state)) {
-        Kill(state);  // the host died without stopping us: never touch it again
+#ifndef NDEBUG
+    if (!HostAlive(*routines_[index])) {
+        Kill(*routines_[index]);  // the host died without stopping us: never touch it again
         return;
     }
-    if (state.wait == RoutineWait::Until) {
-        state.predicate = nullptr;
-    } else if (state.wait == RoutineWait::FixedUpdate) {
+#endif
+    if (root.wait == RoutineWait::Until) {
+        routines_[index]->predicate = nullptr;
+    } else if (root.wait == RoutineWait::FixedUpdate) {
         --fixedWaiting_;
     }
-    state.wait = RoutineWait::None;
-    state.running = true;
-    state.leaf.resume();
-    state.running = false;
-    if (state.failure != nullptr || state.finished || !state.root || state.root.done()) [[unlikely]] {
-        AfterStep(state);
+    root.wait = RoutineWait::None;
+    // Whatever wait the step ends on begins now.
+    root.waitFrame = frame;
+    root.waitFixedSlot = fixedSlot_;
+    root.running = true;
+    // The lists hold still while the step runs (a pass it may run inside compacts nothing), so `index`
+    // still names this routine afterwards.
+    ++iterationDepth_;
+    root.leaf.resume();
+    --iterationDepth_;
+    root.running = false;
+    if (root.stepEnded || Routine::HandleType::from_promise(root).done()) [[unlikely]] {
+        AfterStep(*routines_[index]);
     }
 }
 
 void RoutineScheduler::AfterStep(RoutineState& state) {
+    if (state.root) {
+        state.root.promise().stepEnded = false;
+    }
     if (state.failure != nullptr) {
         const std::exception_ptr failure = state.failure;
         ReportFailure(state, failure);
@@ -137,9 +158,15 @@ void RoutineScheduler::AfterStep(RoutineState& state) {
 
 void RoutineScheduler::MarkFinished(RoutineState& state) {
     state.finished = true;
-    if (state.wait == RoutineWait::FixedUpdate) {
-        --fixedWaiting_;
-        state.wait = RoutineWait::None;
+    roots_[state.index] = nullptr;
+    if (state.root) {
+        Routine::promise_type& root = state.root.promise();
+        if (root.wait == RoutineWait::FixedUpdate) {
+            --fixedWaiting_;
+        }
+        root.wait = RoutineWait::None;
+        // Stopped from inside its own step: the step's end sees it.
+        root.stepEnded = root.running;
     }
     if (state.host != nullptr) {
         --state.host->routineCount_;
@@ -161,7 +188,7 @@ void RoutineScheduler::Kill(RoutineState& state) {
     }
     MarkFinished(state);
     // A routine stopped from inside its own step is destroyed when the step returns.
-    if (!state.running) {
+    if (!state.root || !state.root.promise().running) {
         DestroyFrame(state);
     }
 }
@@ -169,7 +196,6 @@ void RoutineScheduler::Kill(RoutineState& state) {
 void RoutineScheduler::DestroyFrame(RoutineState& state) {
     state.host = nullptr;
     state.predicate = nullptr;
-    state.leaf = {};
     if (state.root) {
         // Destroying the root destroys the routines it awaits (their frames live in its frame).
         Routine::HandleType root = std::exchange(state.root, {});
@@ -194,9 +220,16 @@ void RoutineScheduler::Compact() {
     if (!needsCompact_ || iterationDepth_ > 0) {
         return;
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::shared_ptr<RoutineState>& s) { return s->finished; }),
-                    routines_.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        if (!routines_[i]->finished) {
+            routines_[i]->index = static_cast<uint32_t>(kept);
+            roots_[kept] = roots_[i];
+            routines_[kept++] = std::move(routines_[i]);
+        }
+    }
+    routines_.resize(kept);
+    roots_.resize(kept);
     needsCompact_ = false;
 }
 
@@ -206,24 +239,25 @@ void RoutineScheduler::RunFrameWaits() {
     const double gameTime = time.time;
     ++iterationDepth_;
     // Routines started during this pass sit past `count`; none of them could be due anyway.
-    const size_t count = routines_.size();
+    const size_t count = roots_.size();
     for (size_t i = 0; i < count; ++i) {
-        RoutineState& state = *routines_[i];
-        if (state.finished || state.running || frame <= state.waitFrame) {
+        Routine::promise_type* root = roots_[i];
+        if (root == nullptr || root->running || frame <= root->waitFrame) {
             continue;
         }
         bool ready = false;
-        switch (state.wait) {
+        switch (root->wait) {
             case RoutineWait::NextFrame:
                 ready = true;
                 break;
             case RoutineWait::Seconds:
-                ready = gameTime + kDueEpsilonSec >= state.dueSec;
+                ready = gameTime + kDueEpsilonSec >= root->dueSec;
                 break;
             case RoutineWait::Realtime:
-                ready = runtime_.RealtimeSinceStartup() + kDueEpsilonSec >= state.dueSec;
+                ready = runtime_.RealtimeSinceStartup() + kDueEpsilonSec >= root->dueSec;
                 break;
-            case RoutineWait::Until:
+            case RoutineWait::Until: {
+                RoutineState& state = *routines_[i];
                 try {
                     ready = !state.predicate || state.predicate();
                 } catch (...) {
@@ -231,14 +265,20 @@ void RoutineScheduler::RunFrameWaits() {
                     Kill(state);
                     continue;
                 }
+                // The predicate may have stopped or ended the routine.
+                if (roots_[i] == nullptr) {
+                    continue;
+                }
                 break;
+            }
             case RoutineWait::FixedUpdate:
             case RoutineWait::None:
                 break;
         }
         if (ready) {
-            // The list keeps the state alive across the step: nothing leaves it while a pass runs.
-            Resume(state);
+            // The lists keep the state and the frame alive across the step: nothing leaves them while a pass
+            // runs.
+            Resume(i, *root, frame);
         }
     }
     --iterationDepth_;
@@ -250,14 +290,16 @@ void RoutineScheduler::RunFixedWaits() {
     if (fixedWaiting_ == 0) {
         return;
     }
+    const int64_t frame = runtime_.TimeData().frameCount;
     ++iterationDepth_;
-    const size_t count = routines_.size();
+    const size_t count = roots_.size();
     for (size_t i = 0; i < count; ++i) {
-        RoutineState& state = *routines_[i];
-        if (!state.finished && !state.running && state.wait == RoutineWait::FixedUpdate &&
-            state.waitFixedSlot < fixedSlot_) {
-            // The list keeps the state alive across the step: nothing leaves it while a pass runs.
-            Resume(state);
+        Routine::promise_type* root = roots_[i];
+        if (root != nullptr && !root->running && root->wait == RoutineWait::FixedUpdate &&
+            root->waitFixedSlot < fixedSlot_) {
+            // The lists keep the state and the frame alive across the step: nothing leaves them while a pass
+            // runs.
+            Resume(i, *root, frame);
         }
     }
     --iterationDepth_;
@@ -266,23 +308,18 @@ void RoutineScheduler::RunFixedWaits() {
 
 // The waits' suspension points live here, next to SetWait, which they use on every suspension.
 void WaitForSeconds::await_suspend(Routine::HandleType routine) const noexcept {
-    RoutineState& state = *routine.promise().state;
-    state.scheduler->SetWait(state, routine, RoutineWait::Seconds, seconds);
+    Routine::promise_type& promise = routine.promise();
+    promise.state->scheduler->SetWait(*promise.root, routine, RoutineWait::Seconds, seconds);
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::HandleType routine) const noexcept {
-    RoutineState& state = *routine.promise().state;
-    state.scheduler->SetWait(state, routine, RoutineWait::Realtime, seconds);
-}
-
-void NextFrame::await_suspend(Routine::HandleType routine) const noexcept {
-    RoutineState& state = *routine.promise().state;
-    state.scheduler->SetWait(state, routine, RoutineWait::NextFrame, 0.0);
+    Routine::promise_type& promise = routine.promise();
+    promise.state->scheduler->SetWait(*promise.root, routine, RoutineWait::Realtime, seconds);
 }
 
 void WaitForFixedUpdate::await_suspend(Routine::HandleType routine) const noexcept {
-    RoutineState& state = *routine.promise().state;
-    state.scheduler->SetWait(state, routine, RoutineWait::FixedUpdate, 0.0);
+    Routine::promise_type& promise = routine.promise();
+    promise.state->scheduler->SetWait(*promise.root, routine, RoutineWait::FixedUpdate, 0.0);
 }
 
 }  // namespace Engine

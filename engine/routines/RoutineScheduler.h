@@ -19,27 +19,20 @@ class Behaviour;
 class ObjectTable;
 class RoutineScheduler;
 
-enum class RoutineWait { None, NextFrame, Seconds, Realtime, FixedUpdate, Until };
-
-// One started routine (its root frame and the wait of its innermost awaited routine).
+// One started routine: its root frame (whose promise keeps the chain's wait, see Routine.h) and what the
+// handles, the stops and the failure reports need.
 struct RoutineState {
-    // What every frame's pass reads first, together.
-    std::coroutine_handle<> leaf;         // the frame to resume
     Routine::HandleType root;
-    int64_t waitFrame = 0;                // frame count when the wait began
-    double dueSec = 0.0;                  // game time (Seconds) or real time (Realtime)
-    uint64_t hostId = 0;                  // the host's object-table id and slot, checked before each step
+    uint64_t hostId = 0;                  // the host's object-table id and slot
     uint32_t hostSlot = 0;
-    RoutineWait wait = RoutineWait::None;
-    bool running = false;                 // a step is executing
+    uint32_t index = 0;                   // position in the scheduler's lists
     bool finished = false;                // done, failed or stopped: never resumed again
     std::exception_ptr failure;
     RoutineScheduler* scheduler = nullptr;
 
     Behaviour* host = nullptr;            // cleared when the routine ends
     Handle<Behaviour> hostHandle;
-    int64_t waitFixedSlot = 0;            // fixed-routine pass count when the wait began
-    std::function<bool()> predicate;      // set only while wait == Until
+    std::function<bool()> predicate;      // set only while the wait is Until
     uint64_t order = 0;                   // start order
 };
 
@@ -60,8 +53,8 @@ public:
     void RunFrameWaits();  // next-frame, scaled, real-time and predicate waits
     void RunFixedWaits();  // waits for the fixed step
 
-    // Called by the awaitables.
-    void SetWait(RoutineState& state, std::coroutine_handle<> leaf, RoutineWait wait, double seconds);
+    // Called by the awaitables (NextFrame needs no call: the step noted its frame already).
+    void SetWait(Routine::promise_type& root, std::coroutine_handle<> leaf, RoutineWait wait, double seconds);
     void SetPredicate(RoutineState& state, std::coroutine_handle<> leaf, std::function<bool()> predicate);
 
     size_t RunningCount() const { return runningCount_; }
@@ -69,7 +62,9 @@ public:
     void StopEverything();
 
 private:
-    inline void Resume(RoutineState& state);  // defined (and only used) in RoutineScheduler.cpp
+    // Runs one step of the routine at `index`; `frame` is the frame count now. Defined (and only used) in
+    // the .cpp.
+    inline void Resume(size_t index, Routine::promise_type& root, int64_t frame);
     // What follows a step that failed, ended or stopped its routine.
     void AfterStep(RoutineState& state);
     bool HostAlive(const RoutineState& state) const;
@@ -83,6 +78,8 @@ private:
     Runtime& runtime_;
     const ObjectTable& objects_;  // the runtime's, made before this scheduler
     std::vector<std::shared_ptr<RoutineState>> routines_;  // start order; finished ones until Compact
+    // Beside each routine, its root promise, null once its frame is gone: what the passes walk.
+    std::vector<Routine::promise_type*> roots_;
     uint64_t nextOrder_ = 1;
     int64_t fixedSlot_ = 0;
     size_t runningCount_ = 0;

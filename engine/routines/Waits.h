@@ -31,7 +31,13 @@ struct WaitForSecondsRealtime {
 // The next frame's routine phase.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::HandleType routine) const noexcept;
+    // The commonest wait, and the cheapest: the step noted its frame already, and the root's promise sits
+    // in the frame just resumed (the routine's own, unless it awaits nested ones).
+    void await_suspend(Routine::HandleType routine) const noexcept {
+        Routine::promise_type& root = *routine.promise().root;
+        root.leaf = routine;
+        root.wait = RoutineWait::NextFrame;
+    }
     void await_resume() const noexcept {}
 };
 
