@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/util/Format.h"
+#include "engine/util/WholeNumber.h"
 #include "sdk/firebase/ReplyScheduler.h"
 #include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
@@ -32,11 +35,19 @@ bool ConfigValue::BooleanValue() const {
 int64_t ConfigValue::LongValue() const {
     if (text.empty())
         return 0;
-    char* end = nullptr;
-    const long long integral = std::strtoll(text.c_str(), &end, 10);
-    if (end != nullptr && *end == '\0')
-        return integral;
-    return static_cast<int64_t>(DoubleValue());
+    // A whole number (out-of-range digits clamp to the type's range); any other text reads as a decimal.
+    const auto integral = Engine::WholeNumber::Read<int64_t>(text, Engine::WholeNumber::Leading::SpaceAndPlus);
+    if (integral.used != 0 && integral.used == text.size())
+        return integral.value;
+    // A decimal is cut towards zero; one beyond the 64-bit range clamps to it, and not-a-number reads as 0.
+    const double decimal = DoubleValue();
+    if (std::isnan(decimal))
+        return 0;
+    if (decimal >= 9223372036854775807.0)
+        return std::numeric_limits<int64_t>::max();
+    if (decimal <= -9223372036854775808.0)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(decimal);
 }
 
 double ConfigValue::DoubleValue() const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -20,12 +22,17 @@ TEST(FirebaseConfigValueTest, ReadsConvertTheTextTheSdkKeeps) {
     for (const Case c :
          {Case{"true", true, 0, 0.0}, Case{"1", true, 1, 1.0}, Case{"ON", true, 0, 0.0},
           Case{"false", false, 0, 0.0}, Case{"42", false, 42, 42.0}, Case{"2.75", false, 2, 2.75},
-          Case{"", false, 0, 0.0}, Case{"-7", false, -7, -7.0}}) {
+          Case{"", false, 0, 0.0}, Case{"-7", false, -7, -7.0}, Case{" +8", false, 8, 8.0},
+          Case{"99999999999999999999", false, INT64_MAX, 1e20}, Case{"1e30", false, INT64_MAX, 1e30},
+          Case{"-1e30", false, INT64_MIN, -1e30}, Case{"nan", false, 0, std::nan("")}}) {
         SCOPED_TRACE(c.text);
         const ConfigValue value{c.text, ValueSource::Remote};
         EXPECT_EQ(value.BooleanValue(), c.boolean);
         EXPECT_EQ(value.LongValue(), c.integer);
-        EXPECT_DOUBLE_EQ(value.DoubleValue(), c.floating);
+        if (std::isnan(c.floating))
+            EXPECT_TRUE(std::isnan(value.DoubleValue()));
+        else
+            EXPECT_DOUBLE_EQ(value.DoubleValue(), c.floating);
         EXPECT_EQ(value.StringValue(), c.text);
     }
 }
