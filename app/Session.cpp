@@ -120,6 +120,7 @@ bool Session::Start() {
     RegisterTypes();
     // The session always runs the debug options panel, so module pages build and --debug-page can print them.
     Engine::DebugPanel::Current().Initialize();
+    Sdk::Journal::Instance().SetMemoryLimit(kJournalEntriesKept);
     if (!options_.journalPath.empty()) {
         // A journal that cannot be written is logged and keeps recording in memory; the session goes on.
         Sdk::Journal::Instance().OpenFile(options_.journalPath);

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -63,6 +64,10 @@ public:
 
     // Asks every running session to end after the current frame; safe from a signal handler.
     static void RequestStop() { stopRequested_.store(true); }
+
+    // The journal keeps only its latest entries in memory, so a long session's memory stays flat; the file
+    // (--journal) gets every entry and the summary counts what it needs as the entries come.
+    static constexpr size_t kJournalEntriesKept = 512;
 
     // The stand-in server's settling runs before the HTTP client's own poll in every frame.
     static constexpr int kStandInHookOrder = -100;

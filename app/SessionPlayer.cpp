@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -17,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/arrow/AsBullet.h"
 #include "game/combat/camera/CameraFollow.h"
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/hits/Hit_Ally.h"
@@ -60,6 +65,12 @@ std::string CountText(const std::map<std::string, int>& counts) {
     return text;
 }
 
+// Yaw and pitch (degrees) of the direction from `from` to `to`.
+glm::vec2 AimAngles(glm::vec3 from, glm::vec3 to) {
+    const glm::vec3 d = to - from;
+    return {glm::degrees(std::atan2(d.x, d.z)), glm::degrees(std::atan2(d.y, glm::length(glm::vec2(d.x, d.z))))};
+}
+
 glm::vec2 ScreenCentre() {
     return {static_cast<float>(Engine::Screen::width()) * 0.5f, static_cast<float>(Engine::Screen::height()) * 0.5f};
 }
@@ -89,6 +100,18 @@ std::string SessionPlayerReport::ToText() const {
 
 void SessionPlayer::Configure(const SessionOptions& options) {
     options_ = options;
+    // The summary counts the analytics calls of the whole session as they come: the journal need not keep them.
+    {
+        std::lock_guard<std::mutex> lock(analyticsMutex_);
+        analyticsCounts_.clear();
+        for (const Sdk::JournalEntry& entry : Sdk::Journal::Instance().Entries()) {
+            if (std::optional<std::string> name = AnalyticsEventName(entry)) {
+                ++analyticsCounts_[*name];
+            }
+        }
+    }
+    Sdk::Journal::Instance().SetListener([this](const Sdk::JournalEntry& entry) { CountAnalytics(entry); });
+    listening_ = true;
     random_.InitState(static_cast<uint32_t>(options.seed ^ (options.seed >> 32)) ^ 0x51a7e5u);
 }
 
@@ -105,6 +128,12 @@ void SessionPlayer::Start() {
 }
 
 void SessionPlayer::OnDestroy() {
+    if (listening_) {
+        if (Sdk::Journal* journal = Engine::Runtime::Current().FindService<Sdk::Journal>()) {
+            journal->SetListener({});
+        }
+        listening_ = false;
+    }
     if (!subscribed_) {
         return;
     }
@@ -150,9 +179,14 @@ void SessionPlayer::OnLevelCompleted(Managers::LevelFinishedArgs args) {
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     fields["level"] = levelIndexAtLoad_ + 1;
     if (args.success) {
+        lossesInARow_ = 0;
         ++report_.levelsWon;
         fields["outcome"] = "won";
     } else {
+        // A player stuck on a level takes the extra arrows an ad offers and looks for better gear.
+        lossesInARow_ = levelIndexAtLoad_ == lastLostLevel_ ? lossesInARow_ + 1 : 1;
+        lastLostLevel_ = levelIndexAtLoad_;
+        shopVisitDue_ = shopVisitDue_ || lossesInARow_ >= kLossesBeforeGear;
         const std::string reason = LossReason();
         ++report_.lossesByReason[reason];
         fields["outcome"] = "lost";
@@ -188,24 +222,30 @@ std::string SessionPlayer::LossReason() const {
 
 void SessionPlayer::Finish() {
     WatchWallet();
-    report_.analyticsEvents.clear();
-    for (const Sdk::JournalEntry& entry : Sdk::Journal::Instance().Entries()) {
-        if (entry.source == kJournalSource) {
-            continue;
+    std::lock_guard<std::mutex> lock(analyticsMutex_);
+    report_.analyticsEvents = analyticsCounts_;
+}
+
+std::optional<std::string> SessionPlayer::AnalyticsEventName(const Sdk::JournalEntry& entry) {
+    const bool analytics = entry.source == "Firebase" || entry.source == "Adjust" ||
+                           entry.source == "EngineAnalytics" || entry.source == "FirebaseAnalytics";
+    if (!analytics) {
+        return std::nullopt;
+    }
+    std::string name = entry.call;
+    for (const char* key : {"name", "eventName", "eventToken", "levelName"}) {
+        if (entry.fields.contains(key) && entry.fields[key].is_string()) {
+            name = entry.call + " " + entry.fields[key].get<std::string>();
+            break;
         }
-        const bool analytics = entry.source == "Firebase" || entry.source == "Adjust" ||
-                               entry.source == "EngineAnalytics" || entry.source == "FirebaseAnalytics";
-        if (!analytics) {
-            continue;
-        }
-        std::string name = entry.call;
-        for (const char* key : {"name", "eventName", "eventToken", "levelName"}) {
-            if (entry.fields.contains(key) && entry.fields[key].is_string()) {
-                name = entry.call + " " + entry.fields[key].get<std::string>();
-                break;
-            }
-        }
-        ++report_.analyticsEvents[entry.source + " " + name];
+    }
+    return entry.source + " " + name;
+}
+
+void SessionPlayer::CountAnalytics(const Sdk::JournalEntry& entry) {
+    if (std::optional<std::string> name = AnalyticsEventName(entry)) {
+        std::lock_guard<std::mutex> lock(analyticsMutex_);
+        ++analyticsCounts_[*name];
     }
 }
 
@@ -315,6 +355,29 @@ Engine::GameObject* SessionPlayer::ButtonIn(Engine::GameObject& screen, const ch
     return found != nullptr ? &found->gameObject() : nullptr;
 }
 
+bool SessionPlayer::TapCrossPromo(std::initializer_list<std::pair<const char*, const char*>> slots) {
+    // The promoted games' slots lie on the victory popup and the level map when they are shown; a tap on one
+    // opens the promoted game's store page.
+    Engine::GameObject* root = Engine::GameObject::Find("UI");
+    Engine::Transform* promo = root != nullptr ? root->transform().Find("CrossPromo/Content") : nullptr;
+    if (promo == nullptr) {
+        return false;
+    }
+    for (const auto& [content, button] : slots) {
+        Engine::Transform* slot = promo->Find(content);
+        Engine::Transform* control = promo->Find(button);
+        if (slot == nullptr || control == nullptr || !slot->gameObject().ActiveInHierarchy() ||
+            !Tappable(&control->gameObject())) {
+            continue;
+        }
+        ++report_.screensOpened["CrossPromo"];
+        RecordStory("ScreenOpened", "screen", "CrossPromo");
+        StartTap(&control->gameObject());
+        return true;
+    }
+    return false;
+}
+
 bool SessionPlayer::HandleMap() {
     const Views::MapView* map = Engine::FindObjectOfType<Views::MapView>();
     if (map == nullptr || !map->gameObject().ActiveInHierarchy()) {
@@ -337,13 +400,19 @@ bool SessionPlayer::HandleMap() {
         return true;
     };
     bool tapped = false;
-    if (missionsVisitDue_) {
+    if (random_.Value() < 0.3f) {
+        tapped = TapCrossPromo({{"ContentSmallMap", "PromoSmallMapButton"}});
+    }
+    if (!tapped && missionsVisitDue_) {
         missionsVisitDue_ = false;
         tapped = tap(map->missionButton);
-    } else if (settingsVisitDue_) {
+    } else if (!tapped && shopVisitDue_) {
+        shopVisitDue_ = false;
+        tapped = tap(map->shopButton);
+    } else if (!tapped && settingsVisitDue_) {
         settingsVisitDue_ = false;
         tapped = tap(map->mapOpenSettingsButton);
-    } else if (random_.Value() < 0.2f) {
+    } else if (!tapped && random_.Value() < 0.2f) {
         tapped = tap(random_.Value() < 0.5f ? map->dailyRewardButton : map->shopButton);
     }
     if (!tapped) {
@@ -447,6 +516,9 @@ bool SessionPlayer::HandleScreens() {
         tapped = tapped || tapFirst({"ContinueButton"});
     } else if (name == "Victory") {
         if (chance(0.3f)) {
+            tapped = TapCrossPromo({{"ContentSmallWin", "PromoSmallWinButton"}, {"ContentLargeWin", "PromoLargeWinButton"}});
+        }
+        if (chance(0.3f)) {
             tapped = tapFirst({"MultiplyRewardAdButton"});
         }
         if (!tapped && chance(0.25f)) {
@@ -454,19 +526,11 @@ bool SessionPlayer::HandleScreens() {
         }
         tapped = tapped || tapFirst({"ContinueButton", "CrossPromoLargeCloseButton"});
     } else if (name == "Defeat") {
-        if (!continueTakenThisLevel_ && chance(0.4f)) {
+        if (!continueTakenThisLevel_ && (lossesInARow_ >= kLossesBeforeHelp || chance(0.4f))) {
             continueTakenThisLevel_ = true;
             tapped = tapFirst({"ContinueAdButton"});
         }
-        if (!tapped && shopVisitDue_ && chance(0.2f)) {
-            shopVisitDue_ = false;
-            tapped = tapFirst({"ShopButton"});
-        }
         tapped = tapped || tapFirst({"RetryButton"});
-    } else if (name == "CrossPromo") {
-        tapped = chance(0.2f) ? tapFirst({"PromoSmallWinButton", "PromoLargeWinButton", "PromoSmallMapButton"})
-                              : false;
-        tapped = tapped || tapFirst({"PromoLargeWinCloseButton"});
     } else if (name == "RateUs") {
         tapped = chance(0.5f) ? tapFirst({"Star5"}) : false;
         tapped = tapped || tapFirst({"CloseButton"});
@@ -520,12 +584,37 @@ glm::vec2 SessionPlayer::AimError(const Engine::Transform& aim, glm::vec3 worldP
     return {yaw, pitch};
 }
 
+glm::vec3 SessionPlayer::ZoneCentre(const Engine::GameObject& zone) {
+    const auto* collider = zone.GetComponent<Engine::Collider>();
+    return collider != nullptr ? collider->bounds().center() : zone.transform().position();
+}
+
+float SessionPlayer::HoldoverDeg(glm::vec3 from, glm::vec3 worldPoint) {
+    const glm::vec3 towards = worldPoint - from;
+    if (glm::length(towards) <= kStraightFlightM) {
+        return 0.0f;
+    }
+    // The low arc through the point: tan(a) = (v^2 - sqrt(v^4 - g (g x^2 + 2 y v^2))) / (g x).
+    const float g = std::max(0.1f, -Engine::Physics::Gravity().y);
+    const float x = std::max(0.1f, glm::length(glm::vec2(towards.x, towards.z)));
+    const float y = towards.y;
+    const float v2 = kArrowSpeedMps * kArrowSpeedMps;
+    const float root = v2 * v2 - g * (g * x * x + 2.0f * y * v2);
+    const float straight = std::atan2(y, x);
+    const float arc = root >= 0.0f ? std::atan((v2 - std::sqrt(root)) / (g * x)) : glm::radians(45.0f);
+    return glm::degrees(arc - straight);
+}
+
+std::set<uint64_t> SessionPlayer::ArrowsInFlight() {
+    std::set<uint64_t> ids;
+    for (const AsBullet* arrow : Engine::FindObjectsOfType<AsBullet>()) {
+        ids.insert(arrow->InstanceId());
+    }
+    return ids;
+}
+
 std::vector<SessionPlayer::Target> SessionPlayer::VisibleTargets(const Engine::Transform& from) const {
     std::vector<Target> targets;
-    auto centreOf = [](const Engine::Component& zone) {
-        const auto* collider = zone.gameObject().GetComponent<Engine::Collider>();
-        return collider != nullptr ? collider->bounds().center() : zone.transform().position();
-    };
     auto inView = [&from](glm::vec3 point) {
         const glm::vec3 towards = point - from.position();
         if (glm::length(towards) < 0.5f) {
@@ -537,15 +626,31 @@ std::vector<SessionPlayer::Target> SessionPlayer::VisibleTargets(const Engine::T
     auto alive = [](const Engine::Handle<DamageManager>& holder) {
         return holder.Get() != nullptr && !holder->IsDead() && !holder->IsPlayer;
     };
+    auto add = [&targets](const Engine::Component& zone, int kind, uint64_t id) {
+        targets.push_back({ZoneCentre(zone.gameObject()), kind, id,
+                           Engine::Handle<Engine::GameObject>(&zone.gameObject())});
+    };
     for (const Hit_Head* head : Engine::FindObjectsOfType<Hit_Head>()) {
-        if (alive(head->damageManage) && inView(centreOf(*head))) {
-            targets.push_back({centreOf(*head), 0, head->damageManage->InstanceId()});
+        if (alive(head->damageManage) && inView(ZoneCentre(head->gameObject()))) {
+            add(*head, 0, head->damageManage->InstanceId());
         }
     }
+    // Of a character's body zones the broadest (the trunk, not a limb) is the mark.
+    std::map<uint64_t, std::pair<float, const Hit_Body*>> trunks;
     for (const Hit_Body* body : Engine::FindObjectsOfType<Hit_Body>()) {
-        if (alive(body->damageManage) && inView(centreOf(*body))) {
-            targets.push_back({centreOf(*body), 1, body->damageManage->InstanceId()});
+        if (!alive(body->damageManage) || !inView(ZoneCentre(body->gameObject()))) {
+            continue;
         }
+        const auto* collider = body->gameObject().GetComponent<Engine::Collider>();
+        const glm::vec3 size = collider != nullptr ? collider->bounds().size() : glm::vec3(0.0f);
+        const float broadness = std::min({size.x, size.y, size.z});
+        auto& best = trunks[body->damageManage->InstanceId()];
+        if (best.second == nullptr || broadness > best.first) {
+            best = {broadness, body};
+        }
+    }
+    for (const auto& [id, best] : trunks) {
+        add(*best.second, 1, id);
     }
     // An explosive is worth an arrow when an enemy stands within its blast.
     std::vector<glm::vec3> enemies;
@@ -555,12 +660,12 @@ std::vector<SessionPlayer::Target> SessionPlayer::VisibleTargets(const Engine::T
         }
     }
     for (const ExplosionObjects* explosive : Engine::FindObjectsOfType<ExplosionObjects>()) {
-        const glm::vec3 centre = centreOf(*explosive);
+        const glm::vec3 centre = ZoneCentre(explosive->gameObject());
         const float reach = std::max({explosive->radius, explosive->radiusexp, kBlastGuessM});
         const bool worth = std::any_of(enemies.begin(), enemies.end(),
                                        [&](glm::vec3 enemy) { return glm::distance(enemy, centre) <= reach; });
         if (worth && inView(centre)) {
-            targets.push_back({centre, 2, explosive->InstanceId()});
+            add(*explosive, 2, explosive->InstanceId());
         }
     }
     return targets;
@@ -637,30 +742,36 @@ Engine::Routine SessionPlayer::Shoot() {
     Engine::Input::PressPointer(finger);
     // The view goes first-person and the bow is drawn while the finger rests.
     const double pressedAt = Engine::Time::RealtimeSinceStartup();
-    auto drawn = [pressedAt] {
+    auto isDrawn = [] {
         const CameraFollow* director = Engine::FindObjectOfType<CameraFollow>();
         const PlayerController* rig = Engine::FindObjectOfType<PlayerController>();
-        const bool ready = director != nullptr && director->FpsActive() && rig != nullptr &&
-                           rig->shotState == ShotState::ShotisReady && Crosshair() != nullptr;
-        return ready || Engine::Time::RealtimeSinceStartup() - pressedAt > kDrawGiveUpSec;
+        return director != nullptr && director->FpsActive() && rig != nullptr &&
+               rig->shotState == ShotState::ShotisReady && Crosshair() != nullptr;
     };
-    co_await Engine::WaitUntil{drawn};
+    auto drawnOrGivenUp = [pressedAt, isDrawn] {
+        return isDrawn() || Engine::Time::RealtimeSinceStartup() - pressedAt > kDrawGiveUpSec;
+    };
+    co_await Engine::WaitUntil{drawnOrGivenUp};
 
     const Engine::Transform* crosshair = Crosshair();
-    std::vector<Target> targets = crosshair != nullptr ? VisibleTargets(*crosshair) : std::vector<Target>{};
+    std::vector<Target> targets =
+        isDrawn() && crosshair != nullptr ? VisibleTargets(*crosshair) : std::vector<Target>{};
     if (targets.empty()) {
-        // Nothing to shoot at from here: the finger slides off without a shot.
+        // The bow was not drawn, or nothing to shoot at from here: the finger slides off without a shot.
         Engine::Input::CancelPointer();
         co_await Engine::WaitForSecondsRealtime{1.0};
         aiming_ = false;
         co_return;
     }
-    // Heads, bodies or explosives by a seeded choice among what is in view.
+    const glm::vec3 from = crosshair->position();
+    // Heads (one arrow kills), bodies or explosives by a seeded choice among what is in view. Beyond the straight flight a body
+    // is a poor mark: the raised aim would cross the head, so the head is taken instead.
     const float roll = random_.Value();
-    const int wantedKind = roll < 0.7f ? 0 : roll < 0.9f ? 1 : 2;
+    const int wantedKind = roll < 0.8f ? 0 : roll < 0.9f ? 1 : 2;
     std::vector<Target> wanted;
     for (const Target& target : targets) {
-        if (target.kind == wantedKind) {
+        const bool far = glm::distance(from, target.position) > kStraightFlightM;
+        if (target.kind == wantedKind && !(far && target.kind == 1)) {
             wanted.push_back(target);
         }
     }
@@ -668,7 +779,7 @@ Engine::Routine SessionPlayer::Shoot() {
         wanted = targets;
     }
     Target target = wanted[static_cast<size_t>(random_.Range(0, static_cast<int>(wanted.size())))];
-    // A target missed before is tried again, aimed a little higher each time: the arrow drops on its way.
+    // A target missed before is tried again, aimed off by what the last arrow missed it by.
     for (const Target& candidate : targets) {
         if (candidate.id == lastTargetId_ && candidate.kind == lastTargetKind_) {
             target = candidate;
@@ -681,11 +792,14 @@ Engine::Routine SessionPlayer::Shoot() {
         const float distance = random_.Range(kMissMinDeg, kMissMaxDeg);
         offsetDeg = {std::cos(angle) * distance, std::sin(angle) * distance};
     }
-    const float holdover = target.id == lastTargetId_ && target.kind == lastTargetKind_ ? holdoverDeg_ : 0.0f;
-    offsetDeg.y += holdover;
+    const std::pair<uint64_t, int> key{target.id, target.kind};
+    const auto learned = correctionDeg_.find(key);
+    const glm::vec2 correction = learned != correctionDeg_.end() ? learned->second : glm::vec2(0.0f);
+    const float holdover = HoldoverDeg(from, target.position);
+    // The drag stops where the crosshair points this far (yaw right, pitch up) off the target.
+    const glm::vec2 aimOffset = offsetDeg + correction + glm::vec2(0.0f, holdover);
     lastTargetId_ = target.id;
     lastTargetKind_ = target.kind;
-    holdoverDeg_ = holdover + kHoldoverStepDeg;
 
     // Drag until the crosshair rests on the aim point: a drag to the right turns the bow to the right.
     const double aimStart = Engine::Time::RealtimeSinceStartup();
@@ -698,7 +812,10 @@ Engine::Routine SessionPlayer::Shoot() {
         if (crosshair == nullptr) {
             break;
         }
-        const glm::vec2 error = AimError(*crosshair, target.position) + offsetDeg;
+        if (Engine::GameObject* zone = target.zone.Get()) {
+            target.position = ZoneCentre(*zone);
+        }
+        const glm::vec2 error = AimError(*crosshair, target.position) + aimOffset;
         if (std::fabs(error.x) <= kAimToleranceDeg && std::fabs(error.y) <= kAimToleranceDeg) {
             break;
         }
@@ -707,11 +824,71 @@ Engine::Routine SessionPlayer::Shoot() {
         Engine::Input::MovePointer(finger);
         co_await Engine::NextFrame{};
     }
+    const glm::vec3 shotFrom = crosshair != nullptr ? crosshair->position() : from;
+    const std::set<uint64_t> arrowsBefore = ArrowsInFlight();
     Engine::Input::ReleasePointer();
-    ++report_.arrowsShot;
-    ++shotsThisLevel_;
-    ++pendingHitShots_;
-    lastShotAt_ = Engine::Time::RealtimeSinceStartup();
+    co_await Engine::NextFrame{};
+
+    // Only an arrow that left the bow is a shot; it is watched to where it passes the target closest.
+    Engine::Handle<Engine::GameObject> arrow;
+    for (AsBullet* candidate : Engine::FindObjectsOfType<AsBullet>()) {
+        if (!arrowsBefore.count(candidate->InstanceId())) {
+            arrow = Engine::Handle<Engine::GameObject>(&candidate->gameObject());
+        }
+    }
+    if (arrow) {
+        ++report_.arrowsShot;
+        ++shotsThisLevel_;
+        ++pendingHitShots_;
+        lastShotAt_ = Engine::Time::RealtimeSinceStartup();
+        float nearestM = std::numeric_limits<float>::max();
+        glm::vec3 nearestPoint = target.position;
+        glm::vec3 targetAtNearest = target.position;
+        bool struck = false;
+        constexpr float kStuckNearM = 0.6f;
+        const double loosedAt = Engine::Time::RealtimeSinceStartup();
+        Engine::Handle<DamageManager> owner;
+        if (Engine::GameObject* zone = target.zone.Get()) {
+            owner = Engine::Handle<DamageManager>(zone->GetComponentInParent<DamageManager>());
+        }
+        while (Engine::Time::RealtimeSinceStartup() - loosedAt < kWatchArrowSec) {
+            Engine::GameObject* flying = arrow.Get();
+            Engine::GameObject* zone = target.zone.Get();
+            // The mark went up or fell: the arrow did its work (or another did), nothing to learn.
+            if (zone == nullptr || !zone->ActiveInHierarchy() || (owner && owner->IsDead())) {
+                struck = true;
+                break;
+            }
+            if (flying == nullptr || !flying->ActiveInHierarchy()) {
+                break;
+            }
+            const glm::vec3 at = flying->transform().position();
+            const glm::vec3 goal = ZoneCentre(*zone);
+            if (glm::distance(at, goal) < nearestM) {
+                nearestM = glm::distance(at, goal);
+                nearestPoint = at;
+                targetAtNearest = goal;
+            }
+            const auto* body = flying->GetComponent<Engine::Rigidbody>();
+            if (flying->GetComponent<AsBullet>() == nullptr || (body != nullptr && body->isKinematic())) {
+                // Stopped: in the mark (stuck in it, or taken by its armour) or in something else.
+                const auto* holder = flying->GetComponentInParent<DamageManager>();
+                struck = flying->GetComponent<AsBullet>() == nullptr || (owner && holder == owner.Get()) ||
+                         nearestM < kStuckNearM;
+                break;
+            }
+            co_await Engine::NextFrame{};
+        }
+        if (aimedWell && !struck && nearestM < std::numeric_limits<float>::max()) {
+            // What a well aimed arrow missed by, seen from the shot point, is what the bow does at that range
+            // (a slipped shot teaches nothing): the next arrow aims off by a seeded share of it.
+            glm::vec2 missed = AimAngles(shotFrom, targetAtNearest) - AimAngles(shotFrom, nearestPoint);
+            missed.x = std::remainder(missed.x, 360.0f);
+            const float share = random_.Range(0.7f, 1.0f);
+            correctionDeg_[key] = glm::clamp(correction + missed * share, glm::vec2(-kMaxCorrectionDeg),
+                                             glm::vec2(kMaxCorrectionDeg));
+        }
+    }
     co_await Engine::WaitForSecondsRealtime{kAfterShotSec};
     aiming_ = false;
 }

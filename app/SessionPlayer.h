@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,6 +25,10 @@ class Transform;
 
 namespace Managers {
 struct LevelFinishedArgs;
+}
+
+namespace Sdk {
+struct JournalEntry;
 }
 
 namespace Velden::Core {
@@ -86,7 +92,18 @@ public:
     static constexpr double kAimGiveUpSec = 6.0;
     static constexpr double kDrawGiveUpSec = 5.0;
     static constexpr double kAfterShotSec = 0.4;
-    static constexpr float kHoldoverStepDeg = 0.7f;
+    // What a player learns about the bow: an arrow flies straight for its first 20 m and beyond that drops
+    // as a thrown body at about 60 m/s, so a far target is aimed above. A miss is watched to its nearest pass
+    // by the target, and the next arrow at that target is aimed off by what the last one missed by (a seeded
+    // share of it, as a person corrects by eye), at most kMaxCorrectionDeg either way.
+    static constexpr float kStraightFlightM = 20.0f;
+    static constexpr float kArrowSpeedMps = 60.0f;
+    static constexpr float kMaxCorrectionDeg = 8.0f;
+    static constexpr double kWatchArrowSec = 1.5;
+    // Losses of one level in a row after which the player always takes the defeat popup's rewarded continue,
+    // and after which it goes to the shop for better gear.
+    static constexpr int kLossesBeforeHelp = 2;
+    static constexpr int kLossesBeforeGear = 3;
 
     void Configure(const SessionOptions& options);
     const SessionPlayerReport& Report() const { return report_; }
@@ -104,6 +121,7 @@ private:
         glm::vec3 position{0.0f};
         int kind = 0;  // 0 head, 1 body, 2 explosive
         uint64_t id = 0;
+        Engine::Handle<Engine::GameObject> zone;
     };
 
     Engine::Routine Play();
@@ -115,6 +133,9 @@ private:
     bool HandleConsent();
     bool HandleScreens();
     bool HandleMap();
+    // Taps the first promoted game's slot (content object and button under the cross-promotion screen) that
+    // is shown; false when none is.
+    bool TapCrossPromo(std::initializer_list<std::pair<const char*, const char*>> slots);
     bool HandleLevel();
     void WatchCombat();
     void WatchWallet();
@@ -129,6 +150,10 @@ private:
     static const Engine::Transform* Crosshair();
     // Yaw (x) and pitch (y) in degrees from the forward axis of `aim` to the direction of `worldPoint`.
     static glm::vec2 AimError(const Engine::Transform& aim, glm::vec3 worldPoint);
+    // Degrees above the straight line to `worldPoint` at which an arrow loosed from `from` drops onto it.
+    static float HoldoverDeg(glm::vec3 from, glm::vec3 worldPoint);
+    static glm::vec3 ZoneCentre(const Engine::GameObject& zone);
+    static std::set<uint64_t> ArrowsInFlight();
     std::string LossReason() const;
 
     void OnScreenActivated(Velden::Core::ViewModel<void, void>* viewModel);
@@ -139,11 +164,18 @@ private:
     void OnRewardedShown();
     void OnAppOpenShown();
     void RecordStory(const std::string& call, const std::string& key, const std::string& value);
+    // "Source call name" of an analytics call the journal holds; nothing for any other entry.
+    static std::optional<std::string> AnalyticsEventName(const Sdk::JournalEntry& entry);
+    // Called by the journal for every entry, on the recording thread.
+    void CountAnalytics(const Sdk::JournalEntry& entry);
 
     SessionOptions options_;
     Engine::RandomGenerator random_;
     SessionPlayerReport report_;
     bool subscribed_ = false;
+    bool listening_ = false;
+    std::mutex analyticsMutex_;
+    std::map<std::string, int> analyticsCounts_;
     bool busy_ = false;
     std::string pendingTapScreen_;
     Engine::Handle<Engine::GameObject> tapTarget_;
@@ -162,7 +194,11 @@ private:
     double lastShotAt_ = -1.0;
     uint64_t lastTargetId_ = 0;
     int lastTargetKind_ = -1;
-    float holdoverDeg_ = 0.0f;
+    // Aim correction by target (id and kind), learned from the last miss at it.
+    std::map<std::pair<uint64_t, int>, glm::vec2> correctionDeg_;
+
+    int lossesInARow_ = 0;
+    int lastLostLevel_ = -1;
 
     // Between levels.
     std::map<std::string, int> visitsByScreen_;

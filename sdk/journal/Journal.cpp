@@ -27,14 +27,21 @@ void Journal::Record(std::string source, std::string call, nlohmann::ordered_jso
     entry.call = std::move(call);
     entry.fields = fields.is_null() ? nlohmann::ordered_json::object() : std::move(fields);
     std::lock_guard<std::mutex> lock(mutex_);
+    ++recorded_;
     if (file_.is_open())
         WriteLine(entry);
+    if (listener_)
+        listener_(entry);
+    if (memoryLimit_ == 0)
+        return;
+    if (entries_.size() >= memoryLimit_)
+        entries_.pop_front();
     entries_.push_back(std::move(entry));
 }
 
 std::vector<JournalEntry> Journal::Entries() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return entries_;
+    return {entries_.begin(), entries_.end()};
 }
 
 std::vector<JournalEntry> Journal::EntriesFrom(std::string_view source) const {
@@ -61,9 +68,34 @@ size_t Journal::Count() const {
     return entries_.size();
 }
 
+size_t Journal::RecordedCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return recorded_;
+}
+
 void Journal::Clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     entries_.clear();
+    recorded_ = 0;
+}
+
+void Journal::SetMemoryLimit(size_t entries) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    memoryLimit_ = entries;
+    while (entries_.size() > memoryLimit_)
+        entries_.pop_front();
+    if (entries_.empty())
+        entries_.shrink_to_fit();
+}
+
+size_t Journal::MemoryLimit() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return memoryLimit_;
+}
+
+void Journal::SetListener(Listener listener) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    listener_ = std::move(listener);
 }
 
 bool Journal::OpenFile(const std::string& path, std::string* error) {

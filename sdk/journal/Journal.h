@@ -1,7 +1,11 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
+#include <deque>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -21,7 +25,9 @@ namespace Sdk {
 // records each call it gets here, so a headless session's analytics (and the rest) can be read afterwards.
 // The journal keeps the entries in memory and, once a file is opened, also appends each one to the file as
 // a JSON line (the entries recorded before the file was opened are written first), flushed line by line so
-// that the file holds every complete call even when the process ends abruptly.
+// that the file holds every complete call even when the process ends abruptly. A long session bounds what
+// stays in memory (SetMemoryLimit): the file still gets every line, memory keeps the latest entries only, and
+// a listener sees each entry as it arrives (for counts that must cover the whole session).
 //
 // One journal per runtime (Instance()). Record is safe from any thread.
 class Journal {
@@ -43,9 +49,21 @@ public:
     std::vector<JournalEntry> EntriesFrom(std::string_view source) const;
     // Every entry as its JSON line.
     std::vector<std::string> Lines() const;
+    // Entries kept in memory now (at most the memory limit).
     size_t Count() const;
+    // Entries recorded since the journal was made or last cleared, kept in memory or not.
+    size_t RecordedCount() const;
     // Forgets the entries kept in memory (an open file keeps what it has).
     void Clear();
+
+    // Keeps at most `entries` of the latest entries in memory (the oldest go first; 0 keeps none). The file
+    // sink is not affected. By default every entry is kept.
+    void SetMemoryLimit(size_t entries);
+    size_t MemoryLimit() const;
+    // Called with every later entry as it is recorded, on the recording thread, under the journal's lock (so
+    // it must not record itself); an empty function removes it.
+    using Listener = std::function<void(const JournalEntry&)>;
+    void SetListener(Listener listener);
 
     // Starts the file sink: the file is created or emptied, the entries so far are written, and every later
     // entry is appended. False (with an error line in the log and in `error`) when the file cannot be
@@ -67,7 +85,10 @@ private:
 
     Engine::Runtime& runtime_;
     mutable std::mutex mutex_;
-    std::vector<JournalEntry> entries_;
+    std::deque<JournalEntry> entries_;
+    size_t memoryLimit_ = std::numeric_limits<size_t>::max();
+    size_t recorded_ = 0;
+    Listener listener_;
     std::ofstream file_;
     std::string filePath_;
 };

@@ -79,6 +79,33 @@ TEST_F(JournalTest, FileSinkWritesEarlierEntriesThenAppendsEachLine) {
         EXPECT_TRUE(Json::accept(line)) << line;
 }
 
+// A bounded journal keeps only the latest entries in memory, while the file and the listener get every one.
+TEST_F(JournalTest, MemoryLimitKeepsTheLatestEntriesWhileFileAndListenerGetAll) {
+    Journal& journal = Journal::Instance();
+    const std::filesystem::path file = folder_ / "bounded.jsonl";
+    ASSERT_TRUE(journal.OpenFile(file.string()));
+    std::vector<std::string> heard;
+    journal.SetListener([&heard](const Sdk::JournalEntry& entry) { heard.push_back(entry.call); });
+    journal.SetMemoryLimit(2);
+    for (const char* call : {"a", "b", "c", "d"})
+        journal.Record("S", call);
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(FileLines(file).size(), 4u);
+    EXPECT_EQ(journal.RecordedCount(), 4u);
+    ASSERT_EQ(journal.Count(), 2u);
+    EXPECT_EQ(journal.Entries()[0].call, "c");
+    EXPECT_EQ(journal.EntriesFrom("S").back().call, "d");
+
+    journal.SetMemoryLimit(0);  // nothing kept from here on; the file goes on
+    journal.Record("S", "e");
+    EXPECT_EQ(journal.Count(), 0u);
+    EXPECT_EQ(FileLines(file).size(), 5u);
+    journal.SetListener({});
+    journal.Record("S", "f");
+    EXPECT_EQ(heard.size(), 5u);
+}
+
 TEST_F(JournalTest, UnwritableFileIsReportedAndMemoryKeepsRecording) {
     Engine::LogCapture log;
     Journal& journal = Journal::Instance();
