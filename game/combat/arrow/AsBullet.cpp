@@ -17,23 +17,25 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/util/Random.h"
+#include "framework/core/FrameworkScope.h"
 #include "game/combat/arrow/AsEnvironment.h"
 #include "game/combat/arrow/AsHoldrakeKit.h"
 #include "game/combat/arrow/AsRotation.h"
-#include "game/combat/arrow/CombatHooks.h"
 #include "game/combat/arrow/CombatScene.h"
 #include "game/combat/arrow/IArrowMessageReceiver.h"
+#include "game/combat/camera/AsActionCamera.h"
+#include "game/combat/camera/CameraFollow.h"
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/enemies/EnemyManager.h"
 #include "game/combat/hits/AsBulletHiter.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
+#include "game/combat/player/FPSController.h"
 #include "game/combat/props/ExplosionObjects.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/HitObjectManager.h"
 #include "game/flow/ObjectPoolExtensions.h"
 #include "game/flow/PlayerData.h"
-#include "framework/core/FrameworkScope.h"
 
 namespace {
 
@@ -61,8 +63,8 @@ glm::vec3 SafeNormalize(glm::vec3 v) {
 }
 
 bool FullFollowActive() {
-    const auto& hook = CombatHooks::Get().fullFollowCameraActive;
-    return hook && hook();
+    const CameraFollow* director = CombatScene::CameraDirector();
+    return director != nullptr && director->FullFollowActive();
 }
 
 // Sends the named message to every receiver on the object and its ancestors.
@@ -103,11 +105,10 @@ AsBullet* AsBullet::Instance() {
 
 void AsBullet::Awake() {
     if (AsEnvironment* environment = AsHoldrakeKit::Environment()) WindSpeed = environment->WindSpeed;
-    if (AsHoldrakeKit::ActionCamObject() != nullptr) {
-        CombatHooks& hooks = CombatHooks::Get();
-        Engine::Behaviour* preset = hooks.actionCamGetPreset ? hooks.actionCamGetPreset() : nullptr;
-        actionPreset = Engine::Handle<Engine::Behaviour>(preset);
-        if (preset != nullptr && hooks.presetShoot) hooks.presetShoot(preset, &gameObject());
+    if (AsActionCamera* camera = AsHoldrakeKit::ActionCam<AsActionCamera>()) {
+        AsActionPreset* preset = camera->GetPresets();
+        actionPreset = Engine::Handle<AsActionPreset>(preset);
+        if (preset != nullptr) preset->Shoot(&gameObject());
     }
     timeCount = Engine::Time::TimeSinceStart();
 }
@@ -269,10 +270,10 @@ bool AsBullet::RayShoot(bool first) {
 
         if (auto* zone = struck.GetComponent<AsBulletHiter>()) {
             const Engine::Handle<AsBulletHiter> zoneHandle(zone);
-            CombatHooks& hooks = CombatHooks::Get();
-            if (actionPreset && !firsthited && zone->HasAction && hooks.presetReport)
-                hooks.presetReport(actionPreset.Get(), CombatHooks::PresetReport::TargetHited,
-                                   zone->BaseActionDistance, this, zone, current.point);
+            if (AsActionPreset* preset = actionPreset.Get(); preset != nullptr && !firsthited && zone->HasAction) {
+                preset->BaseDistance = zone->BaseActionDistance;
+                preset->TargetHited(this, zone, current.point);
+            }
             const Engine::Handle<AsBullet> self(this);
             const bool zoneIsHuman = struck.CompareTag("Human");
             if (zoneHandle) zone->OnHit(current, *this);
@@ -310,7 +311,6 @@ void AsBullet::PredictionTrajectory() {
 bool AsBullet::RayPrediction(glm::vec3 from, glm::vec3 to) {
     const glm::vec3 direction = SafeNormalize(to - from);
     if (glm::length(direction) <= 0.0f) return false;
-    CombatHooks& hooks = CombatHooks::Get();
     std::vector<Engine::RaycastHit> hits = Engine::Physics::RaycastAll(from, direction, 1.0f, kPredictionLayers);
     for (const Engine::RaycastHit& h : hits) {
         if (h.collider == nullptr) continue;
@@ -318,10 +318,9 @@ bool AsBullet::RayPrediction(glm::vec3 from, glm::vec3 to) {
         if (zone == nullptr || !zone->HasAction) continue;
         targetLocked = Engine::Handle<Engine::GameObject>(&zone->gameObject());
         targetLockedOffset = h.point - zone->transform().position();
-        if (actionPreset && !firsthited) {
-            if (hooks.presetReport)
-                hooks.presetReport(actionPreset.Get(), CombatHooks::PresetReport::FirstDetected,
-                                   zone->BaseActionDistance, this, zone, h.point);
+        if (AsActionPreset* preset = actionPreset.Get(); preset != nullptr && !firsthited) {
+            preset->BaseDistance = zone->BaseActionDistance;
+            preset->FirstDetected(this, zone, h.point);
             return true;
         }
     }
@@ -329,7 +328,6 @@ bool AsBullet::RayPrediction(glm::vec3 from, glm::vec3 to) {
 }
 
 void AsBullet::FirstDetectTarget() {
-    CombatHooks& hooks = CombatHooks::Get();
     for (const Engine::RaycastHit& h :
          Engine::Physics::RaycastAll(transform().position(), transform().forward(), DetectorLength, kPredictionLayers)) {
         if (h.collider == nullptr) continue;
@@ -337,14 +335,14 @@ void AsBullet::FirstDetectTarget() {
         if (Ignored(object.Tag()) || &object == &gameObject()) continue;
         auto* zone = object.GetComponent<AsBulletHiter>();
         if (zone == nullptr || !zone->HasAction) continue;
-        if (actionPreset && !firsthited && hooks.presetReport)
-            hooks.presetReport(actionPreset.Get(), CombatHooks::PresetReport::FirstDetected,
-                               zone->BaseActionDistance, this, zone, h.point);
+        if (AsActionPreset* preset = actionPreset.Get(); preset != nullptr && !firsthited) {
+            preset->BaseDistance = zone->BaseActionDistance;
+            preset->FirstDetected(this, zone, h.point);
+        }
     }
 }
 
 void AsBullet::RunningDetectTarget() {
-    CombatHooks& hooks = CombatHooks::Get();
     for (const Engine::RaycastHit& h : Engine::Physics::RaycastAll(transform().position(), transform().forward(),
                                                                    RunningRaylength, kPredictionLayers)) {
         if (h.collider == nullptr || targetdetected) continue;
@@ -352,10 +350,9 @@ void AsBullet::RunningDetectTarget() {
         if (Ignored(object.Tag()) || &object == &gameObject()) continue;
         auto* zone = object.GetComponent<AsBulletHiter>();
         if (zone == nullptr || !zone->HasAction) continue;
-        if (actionPreset && !firsthited) {
-            if (hooks.presetReport)
-                hooks.presetReport(actionPreset.Get(), CombatHooks::PresetReport::TargetDetected,
-                                   zone->BaseActionDistance, this, zone, h.point);
+        if (AsActionPreset* preset = actionPreset.Get(); preset != nullptr && !firsthited) {
+            preset->BaseDistance = zone->BaseActionDistance;
+            preset->TargetDetected(this, zone, h.point);
             targetdetected = true;
             targetLocked.Reset();
         }
@@ -384,9 +381,9 @@ void AsBullet::MissCheck() {
                 controller->AnimSpeed(1.0f);
         }
     }
-    CombatHooks& hooks = CombatHooks::Get();
-    if (hooks.fpsControllerReset) hooks.fpsControllerReset();
-    if (hooks.coverStopCamEffect) hooks.coverStopCamEffect(this, kMissCamEffectSec);
+    if (FPSController* aim = FPSController::fpsController()) aim->FpsControllerReset();
+    if (CameraFollow* director = CombatScene::CameraDirector())
+        StartCoroutine(director->CoverStopCamEffect(kMissCamEffectSec));
     Engine::Destroy(&gameObject(), kMissRemoveDelaySec);
 }
 

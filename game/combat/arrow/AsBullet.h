@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/routines/Routine.h"
 #include "game/combat/arrow/ArrowType.h"
+#include "game/combat/camera/AsActionPreset.h"
 
 class AsBulletHiter;
 class AsRotation;
@@ -69,7 +70,7 @@ public:
     glm::vec3 targetLockedOffset{0.0f};
     bool targetdetected = false;
     // The action camera's preset for this arrow (an AsActionPreset), none without an action camera.
-    Engine::Handle<Engine::Behaviour> actionPreset;
+    Engine::Handle<AsActionPreset> actionPreset;
     Engine::Handle<Engine::Rigidbody> rigidBodyComp;
     Engine::Handle<Engine::AudioSource> bulletAudioSource;
     float timeCount = 0.0f;

@@ -4,8 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/combat/camera/CameraFollow.h"
 #include "game/flow/LevelBehaviour.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/LocalizationManager.h"
+#include "game/flow/models/SceneManagers.h"
+#include "game/screens/defeat/DefeatView.h"
+#include "game/screens/defeat/DefeatViewModel.h"
+#include "game/screens/framework/core/UIModule.h"
+#include "game/screens/topbar/TopBarView.h"
+#include "game/screens/topbar/TopBarViewModel.h"
 
 Behaviours::LevelBehaviour* CombatScene::CurrentLevel() {
     Managers::LevelManager* manager = Managers::LevelManager::Instance();
@@ -27,4 +35,26 @@ void CombatScene::MoveUnderLevel(Engine::GameObject& object) {
 
 bool CombatScene::TagIn(std::string_view tag, const std::vector<std::string>& tags) {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+CameraFollow* CombatScene::CameraDirector() {
+    if (!CameraFollow::HasResolved() && Engine::FindObjectOfType<CameraFollow>() == nullptr) return nullptr;
+    return CameraFollow::Instance();
+}
+
+Views::TopBarView* CombatScene::TopBarView() {
+    auto* viewModel = Velden::Core::UIModule::Get<ViewModels::TopBarViewModel>();
+    return viewModel != nullptr ? viewModel->View() : nullptr;
+}
+
+Views::DefeatView* CombatScene::DefeatView() {
+    auto* viewModel = Velden::Core::UIModule::Get<ViewModels::DefeatViewModel>();
+    return viewModel != nullptr ? viewModel->View() : nullptr;
+}
+
+void CombatScene::SetDefeatInformation(std::string_view reasonKey) {
+    Views::DefeatView* view = DefeatView();
+    if (view == nullptr || view->DefeatInformation() == nullptr) return;
+    const Managers::LocalizationManager* texts = Models::FindManager<Managers::LocalizationManager>();
+    view->DefeatInformation()->SetText(texts != nullptr ? texts->GetLocalizationString(reasonKey).value_or("") : "");
 }

@@ -11,8 +11,13 @@ namespace Engine {
 class GameObject;
 class Transform;
 }  // namespace Engine
+namespace Views {
+class DefeatView;
+class TopBarView;
+}  // namespace Views
+class CameraFollow;
 
-// Small scene helpers combat shares: the current level, delayed removal, tag lists.
+// Small scene helpers combat shares: the current level, the scene's managers and screens, tag lists.
 class CombatScene {
 public:
     CombatScene() = delete;
@@ -26,4 +31,12 @@ public:
     // Re-parents the object under the current level, keeping its world pose (nothing without a level).
     static void MoveUnderLevel(Engine::GameObject& object);
     static bool TagIn(std::string_view tag, const std::vector<std::string>& tags);
+
+    // The camera director when the scene has one (or it was looked up before), else none.
+    static CameraFollow* CameraDirector();
+    // The screens' views, through the UI module's view models; none without them.
+    static Views::TopBarView* TopBarView();
+    static Views::DefeatView* DefeatView();
+    // The defeat popup's reason: the localized text of `reasonKey` ("" when it has none).
+    static void SetDefeatInformation(std::string_view reasonKey);
 };

@@ -13,8 +13,9 @@
 #include "game/combat/arrow/AsHoldrakeKit.h"
 #include "game/combat/camera/AsActionPreset.h"
 #include "game/combat/hits/AsBulletHiter.h"
-#include "game/combat/player/CombatLinks.h"
-#include "game/combat/player/PlayerCombatHooks.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/models/SceneManagers.h"
+#include "game/flow/models/TopBarModel.h"
 
 namespace {
 
@@ -54,7 +55,6 @@ void AsActionCamera::DescribeFields(Engine::FieldTableBuilder<AsActionCamera>& t
 }
 
 void AsActionCamera::Awake() {
-    PlayerCombatHooks::Install();
     AsHoldrakeKit::SetActionCam(this);
     initialPositionTmp = transform().position();
     initialRotationTmp = transform().rotation();
@@ -123,12 +123,14 @@ void AsActionCamera::TimeUpdate() {
         scale + (timeScaleTarget - scale) * Engine::MathUtil::Clamp01(Engine::Time::UnscaledDeltaTime() * 30.0f);
     Engine::Time::SetTimeScale(next);
     Engine::Time::SetFixedDeltaTime(initialFixedTimeStep() * Engine::Time::TimeScale());
+    Models::TopBarModel* topBar = Models::TopBarModel::Find();
     if (RealNow() < slowtimeTemp + SlowTimeDuration) {
-        CombatLinks::SetSettingsButtonState(false);
+        if (topBar != nullptr) topBar->SettingsButtonState.SetValue(false);
     } else {
         timeSetByASK = false;
-        timeScaleTarget = CombatLinks::Paused() ? 0.0f : 1.0f;
-        CombatLinks::SetSettingsButtonState(true);
+        const Managers::GameManager* game = Models::FindManager<Managers::GameManager>();
+        timeScaleTarget = game != nullptr && game->Paused.Value() ? 0.0f : 1.0f;
+        if (topBar != nullptr) topBar->SettingsButtonState.SetValue(true);
     }
 }
 

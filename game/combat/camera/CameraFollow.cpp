@@ -12,19 +12,20 @@
 #include "engine/util/MathUtil.h"
 #include "game/combat/arrow/AsBullet.h"
 #include "game/combat/arrow/AsRotation.h"
+#include "game/combat/arrow/CombatScene.h"
 #include "game/combat/camera/CameraBlendRelay.h"
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/enemies/EnemyManager.h"
-#include "game/combat/player/CombatLinks.h"
 #include "game/combat/player/FPSInputController.h"
 #include "game/combat/player/Gun.h"
-#include "game/combat/player/PlayerCombatHooks.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/VibrationManager.h"
 #include "game/flow/WaitUtils.h"
+#include "game/flow/models/SceneManagers.h"
 
 namespace {
 
@@ -48,7 +49,9 @@ KestanTutorialBehaviour* LiveTutorial() {
     return KestanTutorialBehaviour::_KestanTutorial();
 }
 
-EnemyManager* Enemies() { return CombatLinks::Enemies(); }
+EnemyManager* Enemies() { return Models::FindManager<EnemyManager>(); }
+
+Managers::GameManager* Game() { return Models::FindManager<Managers::GameManager>(); }
 
 // The live enemies of the current group (entries whose object is gone are skipped).
 std::vector<Engine::GameObject*> LiveEnemies() {
@@ -127,7 +130,6 @@ Engine::CameraBrain* CameraFollow::Brain() const {
 }
 
 void CameraFollow::Awake() {
-    PlayerCombatHooks::Install();
     if (Engine::RenderCamera* camera = PlayerMainCamera.Get())
         camera->SetEnabled(false);
     CloseVirtualCams();
@@ -254,8 +256,11 @@ void CameraFollow::Update() {
 
 void CameraFollow::OutOfArrowsCheck() {
     PlayerController* rig = Rig();
-    if (rig != nullptr && rig->gunClipControl <= 0.0f && CombatLinks::LiveEnemyCount() > 0)
-        CombatLinks::ReportLevelLost("Out Of Arrow");
+    EnemyManager* enemies = Enemies();
+    if (rig != nullptr && rig->gunClipControl <= 0.0f && enemies != nullptr && enemies->LiveEnemyCount() > 0) {
+        CombatScene::SetDefeatInformation("Out Of Arrow");
+        CombatScene::ReportLevel(false);
+    }
 }
 
 Engine::Routine CameraFollow::TpsCamOpen(float time, Engine::Handle<Engine::Transform> FirstlookAt,
@@ -277,7 +282,7 @@ Engine::Routine CameraFollow::TpsCamOpen(float time, Engine::Handle<Engine::Tran
         CloseVirtualCams();
         SetView(TPSFollowCamera, true);
     }
-    if (CombatLinks::FirstSession())
+    if (Managers::GameManager* game = Game(); game != nullptr && game->firstSession)
         StartCamEffect();
 }
 
@@ -436,7 +441,7 @@ Engine::Routine CameraFollow::VelocityUpdate(Engine::Handle<Engine::GameObject> 
         }
         PlayerController* rig = Rig();
         if (_bulletSpeed < 5.0f || !arrow->ActiveInHierarchy() ||
-            (rig != nullptr && rig->playerState == PlayerState::Walk) || CombatLinks::Restarting()) {
+            (rig != nullptr && rig->playerState == PlayerState::Walk) || (Game() != nullptr && Game()->restart)) {
             if (whoosh != nullptr)
                 whoosh->loop = false;
             co_return;

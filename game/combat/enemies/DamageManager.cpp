@@ -16,16 +16,22 @@
 #include "framework/core/FrameworkScope.h"
 #include "game/combat/arrow/AsBullet.h"
 #include "game/combat/arrow/AsHoldrakeKit.h"
-#include "game/combat/arrow/CombatHooks.h"
 #include "game/combat/arrow/CombatScene.h"
 #include "game/combat/arrow/IArrowMessageReceiver.h"
+#include "game/combat/camera/AsActionCamera.h"
+#include "game/combat/camera/CameraFollow.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/enemies/EnemyManager.h"
 #include "game/combat/enemies/EnemySpawner.h"
 #include "game/combat/hits/Hit_Ally.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
+#include "game/combat/player/EnemyController.h"
+#include "game/combat/player/PlayerController.h"
 #include "game/combat/props/FallingObstacles.h"
 #include "game/flow/WaitUtils.h"
+#include "game/flow/models/SceneManagers.h"
+#include "game/flow/models/TopBarModel.h"
+#include "game/flow/models/VictoryModel.h"
 
 namespace {
 
@@ -138,9 +144,8 @@ void DamageManager::Dead(int suffix) {
             chosen ? Engine::Instantiate(chosen, transform().position(), transform().rotation()) : nullptr;
         if (body != nullptr) {
             CopyTransformsRecurse(transform(), *body);
-            CombatHooks& hooks = CombatHooks::Get();
-            if (Engine::GameObject* parent = hooks.enemyControllerObject ? hooks.enemyControllerObject() : nullptr)
-                body->transform().SetParent(&parent->transform(), true);
+            if (EnemyController* enemies = EnemyController::enemy())
+                body->transform().SetParent(&enemies->transform(), true);
             Engine::Destroy(body, DeadBodyLifeTime);
         }
         gameObject().SetActive(false);
@@ -170,19 +175,20 @@ void DamageManager::Dead(int suffix) {
     deathRan_ = true;
 
     AfterDead(suffix);
-    CombatHooks& hooks = CombatHooks::Get();
-    if (hooks.addTotalKill) hooks.addTotalKill();
-    if (hooks.setDamageEffect) hooks.setDamageEffect(false);
+    if (Models::VictoryModel* victory = Models::VictoryModel::Find())
+        victory->TotalKill.SetValue(victory->TotalKill.Value() + 1);
+    if (Models::TopBarModel* topBar = Models::TopBarModel::Find()) topBar->DamageEffect.SetValue(false);
     Engine::Time::SetFixedDeltaTime(kPhysicsStepSec);
     EnemyManager* manager = EnemyManager::Instance();
     if (manager != nullptr) manager->RemoveEnemy(&gameObject());
     float delay = 1.0f;
-    if (hooks.fullFollowCameraActive && hooks.fullFollowCameraActive()) {
-        if (hooks.doSlowMotion) hooks.doSlowMotion(true);
+    if (CameraFollow* director = CombatScene::CameraDirector(); director != nullptr && director->FullFollowActive()) {
+        director->DoSlowMotion(true);
         delay = 2.0f;
     }
     if (manager != nullptr && manager->LiveEnemyCount() > 0) {
-        if (hooks.openTpsShot) hooks.openTpsShot(this, delay == 2.0f ? 2.0f : 0.0f);
+        if (PlayerController* rig = Models::FindManager<PlayerController>())
+            StartCoroutine(rig->OpenTpsShot(delay == 2.0f ? 2.0f : 0.0f));
     } else if (manager != nullptr) {
         manager->EnemyDead(delay);
     }
@@ -243,8 +249,7 @@ void DamageManager::CopyTransformsRecurse(Engine::Transform& src, Engine::GameOb
         CopyTransformsRecurse(*match, child->gameObject());
     }
     if (hitobject && dst.Name() == hitobject->Name()) {
-        CombatHooks& hooks = CombatHooks::Get();
-        if (AsHoldrakeKit::ActionCamObject() != nullptr && hooks.actionCamSetLookAt) hooks.actionCamSetLookAt(&dst);
+        if (AsActionCamera* camera = AsHoldrakeKit::ActionCam<AsActionCamera>()) camera->ObjectLookAt = &dst;
         if (auto* body = dst.GetComponent<Engine::Rigidbody>()) body->AddForce(hitvelocity, Engine::ForceMode::Impulse);
     }
 }
@@ -294,8 +299,7 @@ void DamageManager::OnArmouredHit(const Engine::RagdollHitReaction&) {
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string(e.what()) + ": WaitUtilsOnhitNFCrash");
     }
-    CombatHooks& hooks = CombatHooks::Get();
-    if (hooks.coverStopCamEffect) hooks.coverStopCamEffect(this, 1.0f);
+    if (CameraFollow* director = CombatScene::CameraDirector()) StartCoroutine(director->CoverStopCamEffect(1.0f));
 }
 
 void DamageManager::EnemysEvent(float time) {

@@ -14,14 +14,17 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/FrameworkScope.h"
 #include "game/combat/arrow/AsBullet.h"
-#include "game/combat/arrow/CombatHooks.h"
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/enemies/EnemyManager.h"
 #include "game/combat/enemies/EnemySpawner.h"
 #include "game/combat/player/AnimationController.h"
+#include "game/combat/player/PlayerController.h"
 #include "game/flow/AudioManager.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/ObjectPoolExtensions.h"
 #include "game/flow/UIManager.h"
+#include "game/flow/models/SceneManagers.h"
+#include "game/flow/models/TopBarModel.h"
 
 namespace {
 
@@ -38,8 +41,7 @@ constexpr float kPunchSec = 1.0f;
 constexpr int kPunchVibrato = 10;
 
 void SetDamageEffect(bool on) {
-    const auto& hook = CombatHooks::Get().setDamageEffect;
-    if (hook) hook(on);
+    if (Models::TopBarModel* topBar = Models::TopBarModel::Find()) topBar->DamageEffect.SetValue(on);
 }
 
 float YawOf(glm::vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
@@ -199,8 +201,8 @@ Engine::Routine EnemyAdvancedContoller::OnFire() {
     bool first = true;
     for (;;) {
         if (!first) {
-            CombatHooks& hooks = CombatHooks::Get();
-            if (hooks.restarting && hooks.restarting()) {
+            const Managers::GameManager* game = Models::FindManager<Managers::GameManager>();
+            if (game != nullptr && game->restart) {
                 SetDamageEffect(false);
                 co_return;
             }
@@ -211,7 +213,8 @@ Engine::Routine EnemyAdvancedContoller::OnFire() {
                 if (AsBullet* arrow = Engine::FindObjectOfType<AsBullet>()) {
                     if (arrow->rigidBodyComp) arrow->rigidBodyComp->SetIsKinematic(true);
                 }
-                if (hooks.playerDying) hooks.playerDying(this, 2.0f);
+                if (PlayerController* rig = Models::FindManager<PlayerController>())
+                    StartCoroutine(rig->PlayerDying(2.0f));
                 SetDamageEffect(false);
                 co_return;
             }
@@ -278,8 +281,8 @@ Engine::Routine EnemyAdvancedContoller::EnemyAutoShot() {
     co_await Engine::WaitForSeconds{kAutoShotDelaySec};
     autoShot = true;
     Target = Engine::Handle<Engine::GameObject>(Engine::GameObject::FindWithTag("Player"));
-    CombatHooks& hooks = CombatHooks::Get();
-    if (Engine::GameObject* control = hooks.characterControl ? hooks.characterControl() : nullptr) {
+    PlayerController* rig = Models::FindManager<PlayerController>();
+    if (Engine::GameObject* control = rig != nullptr ? rig->characterControl.Get() : nullptr) {
         // A decaying shake about (1, 1, 1) degrees, 10 swings in 1 s of real time.
         Engine::Transform* shaken = &control->transform();
         const Engine::Handle<Engine::Transform> handle(shaken);
@@ -323,8 +326,8 @@ void EnemyAdvancedContoller::ShootTarget(glm::vec3 position, glm::vec3 direction
     if (Target && IsActiveAndEnabled() && reloadBool) {
         if (enemyType == EnemyType::RifleEnemy || enemyType == EnemyType::ArmoredEnemy) {
             // The rig's projectile template.
-            const auto& getTemplate = CombatHooks::Get().enemyBulletTemplate;
-            std::shared_ptr<Engine::ObjectTemplate> prefab = getTemplate ? getTemplate() : nullptr;
+            const PlayerController* rig = Models::FindManager<PlayerController>();
+            std::shared_ptr<Engine::ObjectTemplate> prefab = rig != nullptr ? rig->enemyBullet : nullptr;
             if (prefab)
                 bullet = Engine::Handle<Engine::GameObject>(
                     Utilities::ObjectPoolExtensions::Spawn(prefab, position, transform().rotation()));

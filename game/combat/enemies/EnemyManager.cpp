@@ -6,13 +6,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/effects/Outline.h"
-#include "game/combat/arrow/CombatHooks.h"
-#include "game/combat/arrow/CombatScreenHooks.h"
 #include "game/combat/arrow/CombatScene.h"
 #include "game/combat/enemies/EnemySpawner.h"
 #include "game/combat/hits/Hit_Ally.h"
+#include "game/combat/player/PlayerController.h"
+#include "game/combat/tutorial/KestanTutorialBehaviour.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/VibrationManager.h"
+#include "game/flow/models/SceneManagers.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<EnemyManager>(), true);
@@ -20,11 +21,6 @@ constexpr float kPhysicsStepSec = 0.02f;
 }  // namespace
 
 void EnemyManager::DescribeFields(Engine::FieldTableBuilder<EnemyManager>&) {}
-
-void EnemyManager::Awake() {
-    // Combat's links to the screens and the economy come up with its manager.
-    CombatScreenHooks::Install();
-}
 
 void EnemyManager::OnDestroy() {
     if (enemySpawnPos != &ownSpawnPos_) enemySpawnPos = &ownSpawnPos_;
@@ -71,10 +67,9 @@ void EnemyManager::RemoveEnemy(const Engine::GameObject* enemy) {
 void EnemyManager::EnemyDead(float time) {
     Models::PlayerData::SetArrowDeadCount(Models::PlayerData::ArrowDeadCount() + 1);
     Managers::VibrationManager::VibrateHigh(CorvaneGames::VibrationModule::VibrationPreset::Success);
-    CombatHooks& hooks = CombatHooks::Get();
-    if (hooks.tutorialShown && hooks.tutorialShown()) {
+    if (KestanTutorialBehaviour* tutorial = KestanTutorialBehaviour::_KestanTutorial()) {
         Models::PlayerData::SetDidKestanTutorial(true);
-        if (hooks.disposeTutorial) hooks.disposeTutorial();
+        tutorial->Dispose();
     }
     const size_t groupCount = enemySpawnPos != nullptr ? enemySpawnPos->size() : 0;
     if (groupCount > 0) {
@@ -92,7 +87,7 @@ void EnemyManager::EnemyDead(float time) {
         if (currentLevel_enemyCounter > 0) --currentLevel_enemyCounter;
         Engine::Time::SetTimeScale(1.0f);
         Engine::Time::SetFixedDeltaTime(Engine::Time::TimeScale() * kPhysicsStepSec);
-        if (hooks.openTps) hooks.openTps(this, time);
+        if (PlayerController* rig = Models::FindManager<PlayerController>()) StartCoroutine(rig->OpenTps(time));
     }
     if (currentLevel_enemyCounter <= 0) {
         if (enemySpawnPos != nullptr) {
@@ -104,7 +99,7 @@ void EnemyManager::EnemyDead(float time) {
         Reset();
         CombatScene::ReportLevel(true);
     } else {
-        if (hooks.clearLookTarget) hooks.clearLookTarget();
+        if (PlayerController* rig = Models::FindManager<PlayerController>()) rig->lookTarget.Reset();
         EnemyCreate();
     }
 }

@@ -41,7 +41,6 @@ public:
     Engine::GameObject* CurrentGroup() const;
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -2,13 +2,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "game/combat/hits/Hit_Ally.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/log/Log.h"
-#include "game/combat/arrow/CombatHooks.h"
+#include "game/combat/arrow/CombatScene.h"
+#include "game/combat/camera/CameraFollow.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/enemies/EnemyManager.h"
 #include "game/combat/enemies/WaypointEventFieldCodec.h"
+#include "game/combat/hits/Hit_Ally.h"
 #include "game/combat/player/Cover.h"
 
 namespace {
@@ -29,8 +30,8 @@ void EnemySpawner::DescribeFields(Engine::FieldTableBuilder<EnemySpawner>& t) {
 void EnemySpawner::Start() {
     if (EnemyPrefab) CreateEnemy();
     if (isFollow) {
-        const auto& hook = CombatHooks::Get().setEnemyShowDeadOffset;
-        if (hook) hook(followDampingPosition.x, followDampingPosition.y, followDampingPosition.z);
+        CameraFollow* director = CombatScene::CameraDirector();
+        if (director != nullptr && director->EnemyShowDead) director->EnemyShowDead->followOffset = followDampingPosition;
     }
 }
 
@@ -112,9 +113,8 @@ Engine::Routine EnemySpawner::PauseWalk(float pauseTime, float speed) {
     if (auto* follower = enemyObj->GetComponent<Engine::SplineFollower>()) follower->Pause();
     co_await Engine::WaitForSeconds{pauseTime};
     auto free = [this] {
-        CombatHooks& hooks = CombatHooks::Get();
-        if (hooks.fullFollowCameraActive && hooks.fullFollowCameraActive()) return false;
-        if (hooks.halfFollowCameraActive && hooks.halfFollowCameraActive()) return false;
+        const CameraFollow* director = CombatScene::CameraDirector();
+        if (director != nullptr && (director->FullFollowActive() || director->HalfFollowActive())) return false;
         Engine::GameObject* enemy = enemyObj.Get();
         Engine::Animator* animator = enemy != nullptr ? enemy->GetComponent<Engine::Animator>() : nullptr;
         return animator == nullptr || !animator->GetCurrentAnimatorStateInfo(0).IsTag("GetUp");

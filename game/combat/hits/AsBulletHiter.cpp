@@ -15,11 +15,16 @@
 #include "framework/core/FrameworkScope.h"
 #include "game/combat/arrow/AsBullet.h"
 #include "game/combat/arrow/AsRotation.h"
-#include "game/combat/arrow/CombatHooks.h"
 #include "game/combat/arrow/CombatScene.h"
+#include "game/combat/camera/CameraFollow.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
+#include "game/combat/player/Gun.h"
+#include "game/combat/player/PlayerController.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/HitObjectManager.h"
+#include "game/flow/models/SceneManagers.h"
+#include "game/flow/models/VictoryModel.h"
+#include "game/screens/topbar/TopBarView.h"
 
 namespace {
 
@@ -84,9 +89,9 @@ void AsBulletHiter::DestroyLater(Engine::GameObject* object, float delaySec) {
 }
 
 void AsBulletHiter::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {
-    CombatHooks& hooks = CombatHooks::Get();
     if (bullet.hitcount >= 2) {
-        if (hooks.addOneShotMoney) hooks.addOneShotMoney(kDoubleShotMoney);
+        if (Models::VictoryModel* victory = Models::VictoryModel::Find())
+            victory->OneShotMoney.SetValue(victory->OneShotMoney.Value() + kDoubleShotMoney);
         bullet.doubleshot = true;
         if (hit.collider != nullptr) hit.collider->SetEnabled(!hit.collider->gameObject().CompareTag("EnemyRoot"));
         return;
@@ -132,27 +137,30 @@ void AsBulletHiter::ArrowHit(const Engine::RaycastHit& hit, AsBullet& bullet, En
     if (bullet.trailEffect) bullet.trailEffect->SetActive(false);
     if (auto* collider = arrow.GetComponent<Engine::Collider>()) collider->SetEnabled(false);
 
-    CombatHooks& hooks = CombatHooks::Get();
-    if (hooks.setFollowEnd) hooks.setFollowEnd(true);
+    CameraFollow* director = CombatScene::CameraDirector();
+    if (director != nullptr) director->followEnd = true;
 
     Engine::GameObject* struck = HitObject(hit);
     const bool human = struck != nullptr && struck->CompareTag("Human");
     const bool trap = struck != nullptr && struck->CompareTag("Trap");
     const bool explosion = struck != nullptr && struck->CompareTag("ExplosionObject");
-    const bool notHeld = !(hooks.touchHold && hooks.touchHold());
+    const PlayerController* rig = Models::FindManager<PlayerController>();
+    const bool notHeld = !(rig != nullptr && rig->touchHold);
     CameraEvent& event = CameraHitEvent();
     event.Clear();
-    if (hooks.shootHitEventControl) {
-        const auto handler = hooks.shootHitEventControl;
-        event.Subscribe(CameraEvent::Handler(&hooks, [handler](const CameraEventArgs& args) { handler(args); }));
+    if (director != nullptr) {
+        const Engine::Handle<CameraFollow> handle(director);
+        event.Subscribe(CameraEvent::Handler(director, [handle](const CameraEventArgs& args) {
+            if (CameraFollow* live = handle.Get()) live->ShootHitEventControl(args);
+        }));
     }
     const CameraEventArgs args{!human, trap, explosion, notHeld, bullet.arrowType == ArrowType::ExplosiveArrow};
     event.Raise(args);
 
-    if (hooks.setBulletIndicator) {
-        const int clip = hooks.gunClip ? hooks.gunClip() : 0;
-        const std::string text = "x" + std::to_string(clip - 1);
-        hooks.setBulletIndicator(text.c_str());
+    Views::TopBarView* topBar = CombatScene::TopBarView();
+    if (topBar != nullptr && topBar->BulletIndicator() != nullptr) {
+        const Gun* bow = Gun::gun();
+        topBar->BulletIndicator()->SetText("x" + std::to_string((bow != nullptr ? bow->Clip : 0) - 1));
     }
 }
 

@@ -1,9 +1,7 @@
 #include "game/combat/hits/Hit_Ally.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/combat/arrow/CombatHooks.h"
 #include "game/combat/arrow/CombatScene.h"
-#include "game/flow/LocalizationManager.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Hit_Ally>(), true);
@@ -18,13 +16,7 @@ void Hit_Ally::Start() { anim = Engine::Handle<Engine::Animator>(gameObject().Ge
 
 void Hit_Ally::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {
     CombatScene::ReportLevel(false);
-    CombatHooks& hooks = CombatHooks::Get();
-    if (hooks.setDefeatInformation) {
-        std::string text;
-        if (Managers::LocalizationManager* texts = Managers::LocalizationManager::Instance())
-            text = texts->GetLocalizationString("Hostage Died").value_or("");
-        hooks.setDefeatInformation(text.c_str());
-    }
+    CombatScene::SetDefeatInformation("Hostage Died");
     ArrowHit(hit, bullet, nullptr);
     if (anim) anim->Play("AllyDead");
 }

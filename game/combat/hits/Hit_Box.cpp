@@ -9,11 +9,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/util/Random.h"
 #include "game/combat/arrow/AsBullet.h"
-#include "game/combat/arrow/CombatHooks.h"
 #include "game/combat/arrow/CombatScene.h"
 #include "game/combat/enemies/DamageManager.h"
 #include "game/flow/HitObjectManager.h"
 #include "game/flow/VibrationManager.h"
+#include "game/flow/economy/CoinManager.h"
+#include "game/flow/economy/InventoryManager.h"
+#include "game/flow/models/SceneManagers.h"
+#include "game/flow/models/TopBarModel.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Hit_Box>(), true);
@@ -82,9 +85,11 @@ void Hit_Box::Break() {
         body->SetIsKinematic(false);
         body->AddExplosionForce(15.0f, glm::vec3(0.0f), kBreakRadius, 100.0f);
     }
-    CombatHooks& hooks = CombatHooks::Get();
-    if (hooks.addCoin) hooks.addCoin(kBreakCoins);
-    if (hooks.setTopBarMoney) hooks.setTopBarMoney(hooks.getCoin ? hooks.getCoin() : 0);
-    if (hooks.addCoinsHouse) hooks.addCoinsHouse(10, &gameObject());
+    Managers::InventoryManager* inventory = Models::FindManager<Managers::InventoryManager>();
+    if (inventory != nullptr) inventory->AddCoin(kBreakCoins);
+    if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
+        topBar->Money.SetValue(inventory != nullptr ? inventory->GetCoin() : 0);
+    if (auto* coins = Models::FindManager<Managers::CoinManager>())
+        coins->AddCoinsHouse(10, Managers::CoinManager::MoneyImage::coin);
     Managers::VibrationManager::Haptic(CorvaneGames::VibrationModule::VibrationType::Medium);
 }

@@ -3,8 +3,12 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/effects/Outline.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/combat/arrow/CombatHooks.h"
+#include "game/combat/arrow/CombatScene.h"
 #include "game/flow/VibrationManager.h"
+#include "game/flow/economy/CoinManager.h"
+#include "game/flow/economy/InventoryManager.h"
+#include "game/flow/models/SceneManagers.h"
+#include "game/flow/models/TopBarModel.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Hit_Chest>(), true);
@@ -21,13 +25,16 @@ void Hit_Chest::Awake() {
 }
 
 void Hit_Chest::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {
-    CombatHooks& hooks = CombatHooks::Get();
-    if (hooks.addCoin) hooks.addCoin(kChestCoins);
+    Managers::InventoryManager* inventory = Models::FindManager<Managers::InventoryManager>();
+    if (inventory != nullptr) inventory->AddCoin(kChestCoins);
     if (chestAnim) chestAnim->Play("ChestOpen");
     if (auto* box = gameObject().GetComponent<Engine::BoxCollider>()) box->SetEnabled(false);
-    if (hooks.setTopBarMoney) hooks.setTopBarMoney(hooks.getCoin ? hooks.getCoin() : 0);
-    if (hooks.setShowMoney) hooks.setShowMoney(true);
-    if (hooks.addCoinsHouse) hooks.addCoinsHouse(10, &gameObject());
+    if (Models::TopBarModel* topBar = Models::TopBarModel::Find()) {
+        topBar->Money.SetValue(inventory != nullptr ? inventory->GetCoin() : 0);
+        topBar->ShowMoney.SetValue(true);
+    }
+    if (auto* coins = Models::FindManager<Managers::CoinManager>())
+        coins->AddCoinsHouse(10, Managers::CoinManager::MoneyImage::coin);
     Managers::VibrationManager::Haptic(CorvaneGames::VibrationModule::VibrationType::Medium);
     AsBulletHiter::OnHit(hit, bullet);
     if (auto* outline = gameObject().GetComponentInChildren<Engine::Outline>()) outline->SetOutlineWidth(0.0f);

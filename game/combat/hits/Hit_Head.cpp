@@ -9,12 +9,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/util/Random.h"
 #include "game/combat/arrow/AsBullet.h"
-#include "game/combat/arrow/CombatHooks.h"
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
 #include "game/flow/HitObjectManager.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/models/VictoryModel.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Hit_Head>(), true);
@@ -94,8 +94,8 @@ void Hit_Head::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {
         damageManager->ApplyDamage(amount, force, &gameObject(), distance, Suffix, &bullet);
         if (bullet.arrowType == ArrowType::FireArrow) FireArrowFx(hit, bullet, _fireMesh.Get());
         AsBulletHiter::OnHit(hit, bullet);
-        CombatHooks& hooks = CombatHooks::Get();
-        if (hooks.addHeadMoney) hooks.addHeadMoney(kHeadMoney);
+        if (Models::VictoryModel* victory = Models::VictoryModel::Find())
+            victory->HeadMoney.SetValue(victory->HeadMoney.Value() + kHeadMoney);
         Models::PlayerData::SetArrowHeadShotCount(Models::PlayerData::ArrowHeadShotCount() + 1);
     }
     AddAudio(hit.point, 0);

@@ -13,9 +13,9 @@
 #include "engine/util/Random.h"
 #include "framework/core/FrameworkScope.h"
 #include "game/combat/camera/CameraFollow.h"
-#include "game/combat/player/CombatLinks.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/flow/VibrationManager.h"
+#include "game/flow/models/TopBarModel.h"
 
 namespace {
 
@@ -34,6 +34,14 @@ Engine::AimReticle* Reticle() {
             return director->aimReticle.Get();
     }
     return Engine::FindObjectOfType<Engine::AimReticle>();
+}
+
+// The top bar's two touch guide lines.
+void SetTouchLines(bool left, bool right) {
+    if (Models::TopBarModel* topBar = Models::TopBarModel::Find()) {
+        topBar->LeftTouchLine.SetValue(left);
+        topBar->RightTouchLine.SetValue(right);
+    }
 }
 
 }  // namespace
@@ -166,14 +174,14 @@ void FPSController::Update() {
         const float width = static_cast<float>(Engine::Screen::width());
         const float dt = Engine::Time::DeltaTime();
         if (pointer.x > kEdgeZonePx && pointer.x < width - kEdgeZonePx) {
-            CombatLinks::SetTouchLines(false, false);
+            SetTouchLines(false, false);
             const glm::quat yaw = glm::angleAxis(glm::radians(rotationX), glm::vec3(0.0f, 1.0f, 0.0f));
             const glm::quat pitch = glm::angleAxis(glm::radians(rotationY), glm::vec3(-1.0f, 0.0f, 0.0f));
             pivot.SetLocalRotation(glm::slerp(pivot.localRotation(), originalRotation * yaw * pitch,
                                               Engine::MathUtil::Clamp01(dt * Speed)));
         } else {
             const bool left = pointer.x <= kEdgeZonePx;
-            CombatLinks::SetTouchLines(left, !left);
+            SetTouchLines(left, !left);
             originalRotation = pivot.localRotation();
             const glm::vec3 euler = pivot.localEulerAngles();
             // The engine's Euler order (Z, X, Y), so the kept pitch and roll come back as they were read.

@@ -18,17 +18,21 @@
 #include "engine/util/Random.h"
 #include "framework/core/FrameworkScope.h"
 #include "game/combat/arrow/AsBullet.h"
+#include "game/combat/arrow/CombatScene.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/enemies/EnemyManager.h"
 #include "game/combat/enemies/EnemySpawner.h"
 #include "game/combat/player/ArrowRigController.h"
-#include "game/combat/player/CombatLinks.h"
 #include "game/combat/player/FPSController.h"
 #include "game/combat/player/GunHanddle.h"
 #include "game/combat/player/PlayerController.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/models/SceneManagers.h"
+#include "game/flow/models/TopBarModel.h"
 #include "game/screens/defeat/DefeatViewModel.h"
 #include "game/screens/framework/core/UIModule.h"
+#include "game/screens/topbar/TopBarView.h"
 
 namespace {
 
@@ -165,9 +169,21 @@ void Gun::PlayOnce(const std::shared_ptr<Engine::AudioClip>& clip) {
         source->PlayOneShot(clip);
 }
 
-void Gun::ShowClipText() const { CombatLinks::SetBulletIndicator(Clip); }
+void Gun::ShowClipText() const {
+    Views::TopBarView* topBar = CombatScene::TopBarView();
+    if (topBar != nullptr && topBar->BulletIndicator() != nullptr)
+        topBar->BulletIndicator()->SetText("x" + std::to_string(Clip));
+}
 
-void Gun::ReportOutOfArrows() { CombatLinks::ReportLevelLost("Out Of Arrow"); }
+void Gun::ReportOutOfArrows() {
+    CombatScene::SetDefeatInformation("Out Of Arrow");
+    CombatScene::ReportLevel(false);
+}
+
+bool Gun::TutorialLevel() {
+    const Managers::GameManager* game = Models::FindManager<Managers::GameManager>();
+    return Models::PlayerData::LastPlayedLevel() == 0 && game != nullptr && game->TutorialLevelEnabled;
+}
 
 void Gun::OnShoot() { UpdateGun(); }
 
@@ -184,7 +200,7 @@ void Gun::GunReset() {
     AmmoIn = 1;
     gunState = 0;
     Clip = Models::PlayerData::GunAmmo();
-    if (CombatLinks::InTutorialLevel())
+    if (TutorialLevel())
         Clip = kTutorialArrows;
     auto* defeat = Velden::Core::UIModule::Get<ViewModels::DefeatViewModel>();
     if (Models::DefeatModel* model = defeat != nullptr ? defeat->Model() : nullptr; model != nullptr && model->AdSuccess) {
@@ -193,7 +209,8 @@ void Gun::GunReset() {
     }
     if (PlayerController* rig = Rig())
         rig->gunClipControl = static_cast<float>(Clip);
-    CombatLinks::SetTopBarBullet(Clip);
+    if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
+        topBar->Bullet.SetValue(Clip);
     ShowClipText();
 }
 
@@ -229,7 +246,7 @@ void Gun::Shoot() {
         if (auto* controller = Engine::FindObjectOfType<EnemyAdvancedContoller>();
             controller != nullptr && controller->enemySpawner)
             follow = controller->enemySpawner->isFollow;
-        EnemyManager* enemies = CombatLinks::Enemies();
+        EnemyManager* enemies = Models::FindManager<EnemyManager>();
         const int count = enemies != nullptr ? static_cast<int>(enemies->enemyList.size()) : 0;
         AsBullet* bullet = arrow != nullptr ? arrow->GetComponent<AsBullet>() : nullptr;
         const int hitCount = bullet != nullptr ? bullet->hitcount : 0;

@@ -109,6 +109,8 @@ public:
     void IsExplosionObject(const Engine::RaycastHit& hit);
     // The crosshair's classification of what is under it; also sets the reticle's focus state.
     bool CrosshairTarget();
+    // "x" followed by the clip on the top bar's arrow label.
+    void ShowClipText() const;
 
 protected:
     void Awake() override;
@@ -120,10 +122,11 @@ protected:
     // The part of every cycle step after the state step (sensitivity, field of view, audio pitch).
     void CycleTail();
     void PlayOnce(const std::shared_ptr<Engine::AudioClip>& clip);
-    // "x" followed by the clip on the top bar's arrow label.
-    void ShowClipText() const;
     // The level is lost for lack of arrows.
     static void ReportOutOfArrows();
+    // The first level is played as the tutorial level (150 arrows, no arrow count) while the game manager
+    // enables it.
+    static bool TutorialLevel();
 
 private:
     Engine::Routine IsInfinityShot(bool hit, Engine::Handle<Engine::GameObject> arrow);

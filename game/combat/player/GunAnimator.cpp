@@ -2,11 +2,13 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
-#include "game/combat/player/CombatLinks.h"
+#include "game/combat/arrow/CombatScene.h"
 #include "game/combat/player/FPSController.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/models/TopBarModel.h"
+#include "game/screens/topbar/TopBarView.h"
 
 namespace {
 
@@ -33,11 +35,12 @@ void GunAnimator::Start() {
         animator = gameObject().GetComponent<Engine::Animator>();
     if (Engine::GameObject* point = shotPoint.Get())
         point->transform().SetLocalEulerAngles(bulletRot);
-    Clip = CombatLinks::InTutorialLevel() ? kTutorialArrows : Models::PlayerData::GunAmmo();
+    Clip = TutorialLevel() ? kTutorialArrows : Models::PlayerData::GunAmmo();
     if (PlayerController* rig = Rig())
         rig->gunClipControl = static_cast<float>(Clip);
     ShowClipText();
-    CombatLinks::SetTopBarBullet(Clip);
+    if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
+        topBar->Bullet.SetValue(Clip);
     Managers::AudioManager* audio = Managers::AudioManager::ExistingInstance();
     if (audio == nullptr)
         audio = Engine::FindObjectOfType<Managers::AudioManager>();
@@ -45,7 +48,11 @@ void GunAnimator::Start() {
         audio->Register(audiosource.Get());
 }
 
-void GunAnimator::OnEnable() { CombatLinks::SetBulletViewVisible(!CombatLinks::InTutorialLevel()); }
+void GunAnimator::OnEnable() {
+    Views::TopBarView* view = CombatScene::TopBarView();
+    if (view != nullptr && view->BuletView() != nullptr)
+        view->BuletView()->SetActive(!TutorialLevel());
+}
 
 void GunAnimator::ShootAnimation() {
     if (Engine::Animator* machine = animator.Get())

@@ -3,10 +3,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/camera/RenderCamera.h"
 #include "game/combat/player/ArrowRigController.h"
-#include "game/combat/player/CombatLinks.h"
 #include "game/combat/player/FPSController.h"
 #include "game/combat/player/Gun.h"
 #include "game/flow/VibrationManager.h"
+#include "game/flow/models/TopBarModel.h"
 
 namespace {
 
@@ -90,8 +90,9 @@ void GunHanddle::Shoot() {
     // The count, the rig's counter, the haptic and the shot event follow every accepted release, also one
     // that the bow refused.
     if (Gun* bow = Gun::gun()) {
-        CombatLinks::SetTopBarBullet(bow->Clip);
-        CombatLinks::SetBulletIndicator(bow->Clip);
+        if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
+            topBar->Bullet.SetValue(bow->Clip);
+        bow->ShowClipText();
     }
     rig->gunClipControl -= 1.0f;
     Managers::VibrationManager::Haptic(CorvaneGames::VibrationModule::VibrationType::Rigid);

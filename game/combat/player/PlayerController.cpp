@@ -13,15 +13,16 @@
 #include "engine/log/Log.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Material.h"
+#include "game/combat/arrow/CombatScene.h"
 #include "game/combat/camera/CameraFollow.h"
+#include "game/combat/enemies/EnemyManager.h"
 #include "game/combat/player/ArrowRigController.h"
-#include "game/combat/player/CombatLinks.h"
 #include "game/combat/player/FPSController.h"
 #include "game/combat/player/Gun.h"
 #include "game/combat/player/PathController.h"
-#include "game/combat/player/PlayerCombatHooks.h"
 #include "game/combat/player/WPController.h"
 #include "game/flow/AudioManager.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/VibrationManager.h"
@@ -55,9 +56,16 @@ void HideArrowAndIdleBow() {
     rig->BowReset();
 }
 
-CameraFollow* Director() {
-    return CameraFollow::HasResolved() || Engine::FindObjectOfType<CameraFollow>() ? CameraFollow::Instance()
-                                                                                    : nullptr;
+CameraFollow* Director() { return CombatScene::CameraDirector(); }
+
+int LiveEnemyCount() {
+    EnemyManager* enemies = ExistingManager<EnemyManager>();
+    return enemies != nullptr ? enemies->LiveEnemyCount() : 0;
+}
+
+bool FirstSession() {
+    Managers::GameManager* game = ExistingManager<Managers::GameManager>();
+    return game != nullptr && game->firstSession;
 }
 
 }  // namespace
@@ -88,13 +96,6 @@ void PlayerController::Awake() {
     paths = PathController::pathController();
     if (Engine::GameObject* control = characterControl.Get())
         control->SetActive(true);
-    // The shop hands the equipped arrow kind's template to the rig.
-    Engine::Handle<PlayerController> self(this);
-    Managers::ShopManager::CurrentBulletSink() = [self](const std::shared_ptr<Engine::ObjectTemplate>& bullet) {
-        if (PlayerController* rig = self.Get())
-            rig->CurrentBullet = bullet;
-    };
-    PlayerCombatHooks::Install();
 }
 
 void PlayerController::OnEnable() {
@@ -132,7 +133,7 @@ void PlayerController::Update() {
         Engine::UI::EventSystem::Current().currentSelectedGameObject() == nullptr) {
         CameraFollow* director = Director();
         const bool fpsActive = director != nullptr && director->FpsActive();
-        if (!fpsActive && isGunControl && playerState == PlayerState::Idle && CombatLinks::LiveEnemyCount() > 0)
+        if (!fpsActive && isGunControl && playerState == PlayerState::Idle && LiveEnemyCount() > 0)
             StartCoroutine(FPSOpen());
     }
     if (Engine::Input::GetKey("c")) {
@@ -161,7 +162,7 @@ void PlayerController::CoverStopAnim(float pauseTime, std::string_view stopAnim,
     Engine::SplineFollower* follower = playerPath.Get();
     Engine::AudioSource* footsteps = FootstepSource();
 
-    if (CombatLinks::FirstSession()) {
+    if (FirstSession()) {
         if (auto* ui = ExistingManager<Managers::UIManager>())
             ui->ShowStartMenuPopup({});
         transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -183,8 +184,10 @@ void PlayerController::CoverStopAnim(float pauseTime, std::string_view stopAnim,
         playerState = PlayerState::Idle;
         FireTrigger(stopAnim, false);
         startAnimString = std::string(starAnim);
-        if (Engine::GameObject* enemy = CombatLinks::FirstLiveEnemy(); enemy != nullptr &&
-                                                                        CombatLinks::LiveEnemyCount() > 0) {
+        EnemyManager* enemies = ExistingManager<EnemyManager>();
+        Engine::GameObject* enemy =
+            enemies != nullptr && !enemies->enemyList.empty() ? enemies->enemyList.front().Get() : nullptr;
+        if (enemy != nullptr && LiveEnemyCount() > 0) {
             lookTarget = &enemy->transform();
             if (lookControl) {
                 transform().LookAt(enemy->transform().position());
@@ -276,7 +279,8 @@ Engine::Routine PlayerController::FPSOpen() {
 
 bool PlayerController::CanContinue() const {
     const Gun* bow = Gun::gun();
-    return bow != nullptr && bow->Clip > 0 && CombatLinks::CurrentLevelEnemyCounter() > 0 && !dead;
+    const EnemyManager* enemies = ExistingManager<EnemyManager>();
+    return bow != nullptr && bow->Clip > 0 && enemies != nullptr && enemies->currentLevel_enemyCounter > 0 && !dead;
 }
 
 void PlayerController::ResetTpsCharacter() {
@@ -313,7 +317,7 @@ Engine::Routine PlayerController::OpenTps(float time) {
 
 Engine::Routine PlayerController::OpenTpsShot(float time) {
     HideArrowAndIdleBow();
-    if (CombatLinks::LiveEnemyCount() <= 0)
+    if (LiveEnemyCount() <= 0)
         co_return;
     Engine::Handle<PlayerController> self(this);
     auto landed = [] {
@@ -362,7 +366,8 @@ Engine::Routine PlayerController::PlayerDying(float time) {
     if (!self)
         co_return;
     isGunControl = false;
-    CombatLinks::ReportLevelLost("You Died");
+    CombatScene::SetDefeatInformation("You Died");
+    CombatScene::ReportLevel(false);
     HideArrowAndIdleBow();
 }
 
@@ -518,4 +523,4 @@ void PlayerController::InitializePlayer() {
     }
 }
 
-void PlayerController::FirstSessionControl() { (void)CombatLinks::FirstSession(); }
+void PlayerController::FirstSessionControl() { (void)FirstSession(); }

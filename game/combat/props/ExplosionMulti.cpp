@@ -5,7 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/util/Random.h"
 #include "game/combat/arrow/AsHoldrakeKit.h"
-#include "game/combat/arrow/CombatHooks.h"
+#include "game/combat/camera/AsActionCamera.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<ExplosionMulti>(), true);
@@ -16,10 +16,8 @@ void ExplosionMulti::DescribeFields(Engine::FieldTableBuilder<ExplosionMulti>& t
 }
 
 void ExplosionMulti::OnFollowCameraControl() {
-    if (AsHoldrakeKit::ActionCamObject() == nullptr) return;
-    const auto& hook = CombatHooks::Get().actionCamSetPresetIndex;
-    if (!hook) return;
-    hook(expList.size() == 1 ? Engine::Random::Range(2, 4) : 1);
+    if (AsActionCamera* camera = AsHoldrakeKit::ActionCam<AsActionCamera>())
+        camera->PresetIndex = expList.size() == 1 ? Engine::Random::Range(2, 4) : 1;
 }
 
 bool ExplosionMulti::RemoveMember(const Engine::GameObject* member) {

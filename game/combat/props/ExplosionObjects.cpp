@@ -7,8 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/arrow/CombatHooks.h"
 #include "game/combat/arrow/CombatScene.h"
+#include "game/combat/camera/CameraFollow.h"
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/hits/Hit_Box.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
@@ -63,17 +63,17 @@ void ExplosionObjects::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {
         ArrowHit(hit, bullet, nullptr);
         Explode();
     }
-    CombatHooks& hooks = CombatHooks::Get();
-    if (hooks.fullFollowCameraActive && hooks.fullFollowCameraActive() && hooks.clearFullFollowTargets)
-        hooks.clearFullFollowTargets();
+    if (CameraFollow* director = CombatScene::CameraDirector(); director != nullptr && director->FullFollowActive()) {
+        director->FullFollowCamera->follow.Reset();
+        director->FullFollowCamera->lookAt.Reset();
+    }
     Models::PlayerData::SetArrowExplosionShotCount(Models::PlayerData::ArrowExplosionShotCount() + 1);
     if (auto* outline = gameObject().GetComponentInChildren<Engine::Outline>()) outline->SetOutlineWidth(0.0f);
     if (ExplosionMulti* stillThere = explosionMulti.Get()) stillThere->OnFollowCameraControl();
 }
 
 void ExplosionObjects::Explode() {
-    CombatHooks& hooks = CombatHooks::Get();
-    if (hooks.setSlowMotionFlag) hooks.setSlowMotionFlag(false);
+    if (CameraFollow* director = CombatScene::CameraDirector()) director->SlowMotion = false;
     Engine::Time::SetTimeScale(1.0f);
     Engine::Time::SetFixedDeltaTime(Engine::Time::TimeScale() * kPhysicsStepSec);
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "framework/core/FrameworkScope.h"
+#include "game/combat/player/PlayerController.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/economy/ArmorItem.h"
 #include "game/flow/economy/ArrowItem.h"
@@ -13,6 +14,7 @@
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/ShopCatalogue.h"
 #include "game/flow/economy/WeaponItem.h"
+#include "game/flow/models/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 
 namespace Managers {
@@ -29,7 +31,6 @@ constexpr const char* kDefaultArmorRepairId = "vq-Armor-Default";
 struct ShopEvents {
     CorvaneGames::Pellmark::Event<const std::string&> itemUnlocked;
     CorvaneGames::Pellmark::Event<ShopItemCategory, const std::string&> itemSelected;
-    std::function<void(const std::shared_ptr<Engine::ObjectTemplate>&)> currentBulletSink;
 };
 
 ShopEvents& Events() {
@@ -53,10 +54,6 @@ CorvaneGames::Pellmark::Event<const std::string&>& ShopManager::ItemUnlocked() {
 
 CorvaneGames::Pellmark::Event<ShopItemCategory, const std::string&>& ShopManager::ItemSelected() {
     return Events().itemSelected;
-}
-
-std::function<void(const std::shared_ptr<Engine::ObjectTemplate>&)>& ShopManager::CurrentBulletSink() {
-    return Events().currentBulletSink;
 }
 
 void ShopManager::DescribeFields(Engine::FieldTableBuilder<ShopManager>& t) {
@@ -319,8 +316,9 @@ void ShopManager::SetSelected(ShopItemCategory category, const std::string& item
                 Engine::Log::Info("Not Selected - Shopt Item Category-Arrow");
                 return;
             }
-            if (CurrentBulletSink())
-                CurrentBulletSink()(arrow->Bullet);
+            // The player rig, when the scene has one, shoots the equipped kind from now on.
+            if (PlayerController* rig = Models::FindManager<PlayerController>())
+                rig->CurrentBullet = arrow->Bullet;
             return;
         }
         case ShopItemCategory::Armor:

@@ -95,10 +95,6 @@ public:
     // Equips: stores the selection (and for a bow its stability, damage and ammo).
     void SetSelected(Models::ShopItemCategory category, const std::string& itemId);
 
-    // Where an equipped arrow kind's template goes: the player rig sets it when it wakes, so the shop needs no
-    // rig of its own. Without one the template is not passed on.
-    static std::function<void(const std::shared_ptr<Engine::ObjectTemplate>&)>& CurrentBulletSink();
-
 protected:
     void Awake() override;
 

@@ -55,9 +55,9 @@ ViewModels::VictoryViewModel* VictoryModel::ViewModel() const {
     return viewModel_.Get();
 }
 
-std::function<void(const Managers::LootBoxProgress&)>& VictoryModel::LootBoxHandOver() {
-    static std::function<void(const Managers::LootBoxProgress&)> handOver;
-    return handOver;
+VictoryModel* VictoryModel::Find() {
+    auto* viewModel = Velden::Core::UIModule::Get<ViewModels::VictoryViewModel>();
+    return viewModel != nullptr ? viewModel->Model() : nullptr;
 }
 
 Engine::Routine VictoryModel::DoDelayed(float delaySec, Action callback) {
@@ -97,11 +97,11 @@ void VictoryModel::Continue() {
     }
     const bool hasBox = progress.box != nullptr;
     if (hasBox && std::fabs(progress.to - 1.0f) < kFullBoxTolerance) {
-        if (LootBoxHandOver()) {
-            LootBoxHandOver()(progress);
+        if (auto* game = FindManager<Managers::GameManager>()) {
+            game->CheckAndShowLootBoxPopup<ViewModels::VictoryViewModel>(progress);
             return;
         }
-        Engine::Log::Error("VictoryModel: no loot-box hand-over is set; going on to the next level");
+        Engine::Log::Error("VictoryModel: no game manager to show the loot box; going on to the next level");
     }
 
     if (auto* viewModel = ViewModel()) {

@@ -59,10 +59,8 @@ public:
 
     ViewModels::VictoryViewModel* ViewModel() const;
 
-    // How a win that filled a loot box hands over to the loot-box popup (the game manager's loot-box step:
-    // close this popup, then open the loot-box one). Set by the game flow; while it is unset such a win goes
-    // on to the next level like any other, with a logged error.
-    static std::function<void(const Managers::LootBoxProgress&)>& LootBoxHandOver();
+    // The model of the victory view model the UI module holds; none without one.
+    static VictoryModel* Find();
 
 private:
     void StartDelayed(float delaySec, Action callback);

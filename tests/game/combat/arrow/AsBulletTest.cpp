@@ -5,10 +5,12 @@
 #include <any>
 
 #include "engine/physics/BoxCollider.h"
-#include "game/combat/arrow/CombatTestFixture.h"
 #include "game/combat/arrow/AsEnvironment.h"
 #include "game/combat/arrow/AsHoldrakeKit.h"
 #include "game/combat/arrow/AsHoldrakeManager.h"
+#include "game/combat/arrow/CombatTestFixture.h"
+#include "game/combat/camera/AsActionCamera.h"
+#include "game/combat/camera/AsActionPreset.h"
 #include "game/combat/hits/Hit_Normal.h"
 #include "game/flow/PlayerData.h"
 
@@ -41,25 +43,30 @@ class AsBulletZoneTest : public AsBulletTest, public ::testing::WithParamInterfa
 
 TEST_P(AsBulletZoneTest, TheSweepStrikesTheZoneOnItsPathAndSticks) {
     const ZoneCase& c = GetParam();
+    MakeDirector();
+    MakeAim();
+    MakeBow(5);
     Enemy enemy = MakeEnemy({0, 0, 30});
     AsBullet* arrow = MakeArrow({0, c.height, 0}, 10);
     Engine::Handle<AsBullet> arrowHandle(arrow);
     StepSeconds(0.5);
 
     EXPECT_EQ(enemy.damage->hp, c.expectedHp);
-    EXPECT_EQ(calls_.headMoney, c.expectedHeadMoney);
+    EXPECT_EQ(Victory().HeadMoney.Value(), c.expectedHeadMoney);
     EXPECT_EQ(Models::PlayerData::ArrowHeadShotCount(), c.expectedHeadShots);
     ASSERT_TRUE(arrowHandle);
     EXPECT_TRUE(arrow->hited);
     EXPECT_TRUE(arrow->rigidBodyComp->isKinematic());
     Engine::GameObject* zoneObject = c.expectedHeadMoney > 0 ? &enemy.head->gameObject() : &enemy.body->gameObject();
     EXPECT_EQ(arrow->transform().parent(), &zoneObject->transform());
-    ASSERT_EQ(calls_.cameraHits.size(), 1u);
-    EXPECT_FALSE(std::any_cast<bool>(calls_.cameraHits[0][0]));  // the struck object is a human
-    EXPECT_EQ(calls_.bulletIndicator.back(), "x4");
+    // The camera director heard of the impact on a human: it shows the struck enemy.
+    EXPECT_TRUE(director_->followEnd);
+    EXPECT_EQ(AsBulletHiter::CameraHitEvent().SubscriberCount(), 1u);
+    EXPECT_TRUE(director_->EnemyShowDead->gameObject().ActiveSelf());
+    EXPECT_EQ(BulletText(), "x4");
     // It flies on no more: no miss is declared later.
     StepSeconds(2.0);
-    EXPECT_EQ(calls_.fpsReset, 0);
+    EXPECT_FALSE(AimReset());
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, AsBulletZoneTest,
@@ -113,37 +120,45 @@ TEST_F(AsBulletTest, ASweepAcceptsEveryColliderOnItsStretchNearestFirstAndEachOn
 }
 
 TEST_F(AsBulletTest, AMissResetsTheAimAndTheEnemiesAndRemovesTheArrowOneSecondLater) {
+    MakeDirector();
+    MakeAim();
     Enemy enemy = MakeEnemy({40, 0, 0});
     EnemyManager::Instance()->enemyList.emplace_back(enemy.root);
     Engine::Handle<AsBullet> arrow(MakeArrow({0, 0, 0}, 10));
     StepSeconds(0.75);
-    EXPECT_EQ(calls_.fpsReset, 0);
+    EXPECT_FALSE(AimReset());
     StepSeconds(0.1);
-    EXPECT_GE(calls_.fpsReset, 1);
-    ASSERT_FALSE(calls_.coverStopCamEffect.empty());
-    EXPECT_FLOAT_EQ(calls_.coverStopCamEffect[0], 0.2f);
+    EXPECT_TRUE(AimReset());
+    // The cover-stop view 0.2 s after the miss.
+    EXPECT_FALSE(CoverStopShown());
+    StepSeconds(0.3);
+    EXPECT_TRUE(CoverStopShown());
     EXPECT_TRUE(arrow);
-    StepSeconds(1.1);
+    StepSeconds(0.8);
     EXPECT_FALSE(arrow);
 }
 
 TEST_F(AsBulletTest, DuringAFullFollowSomethingAheadRestartsTheMissTimer) {
-    fullFollow_ = true;
+    MakeDirector();
+    MakeAim();
+    SetFullFollow(true);
     Engine::GameObject* wall = Engine::GameObject::Create("Wall");
     wall->transform().SetPosition({0, 0, 15});
     wall->AddComponent<Engine::BoxCollider>()->SetSize(glm::vec3(4.0f, 4.0f, 1.0f));
     Engine::Handle<AsBullet> arrow(MakeArrow({0, 0, 0}, 10, 1.0f));
     StepSeconds(2.0);
-    EXPECT_EQ(calls_.fpsReset, 0);
+    EXPECT_FALSE(AimReset());
     EXPECT_TRUE(arrow);
-    fullFollow_ = false;
+    SetFullFollow(false);
     StepSeconds(2.5);
-    EXPECT_GE(calls_.fpsReset, 1);
+    EXPECT_TRUE(AimReset());
     EXPECT_FALSE(arrow);
 }
 
 TEST_F(AsBulletTest, ACloseChasedArrowReachesATargetFarBeyondTwentyUnits) {
-    fullFollow_ = true;
+    MakeDirector();
+    MakeAim();
+    SetFullFollow(true);
     Engine::GameObject* far = MakeBox("Far", {0, 0, 60});
     // The close chase's slowest speed: 16 units flown after 0.8 s, 44 still to go.
     AsBullet* arrow = MakeArrow({0, 0, 0}, 10, 5.0f);
@@ -152,17 +167,19 @@ TEST_F(AsBulletTest, ACloseChasedArrowReachesATargetFarBeyondTwentyUnits) {
     ASSERT_TRUE(arrowHandle);
     EXPECT_TRUE(arrow->hited);
     EXPECT_EQ(arrow->transform().parent(), &far->transform());
-    EXPECT_EQ(calls_.fpsReset, 0);
+    EXPECT_FALSE(AimReset());
 }
 
 TEST_F(AsBulletTest, ACloseChasedArrowHeadingForPlainSceneryBeyondTwentyUnitsIsAMiss) {
-    fullFollow_ = true;
+    MakeDirector();
+    MakeAim();
+    SetFullFollow(true);
     Engine::GameObject* wall = Engine::GameObject::Create("Wall");
     wall->transform().SetPosition({0, 0, 60});
     wall->AddComponent<Engine::BoxCollider>()->SetSize(glm::vec3(4.0f, 4.0f, 1.0f));
     Engine::Handle<AsBullet> arrow(MakeArrow({0, 0, 0}, 10, 5.0f));
     StepSeconds(1.0);
-    EXPECT_GE(calls_.fpsReset, 1);
+    EXPECT_TRUE(AimReset());
     StepSeconds(1.1);
     EXPECT_FALSE(arrow);
 }
@@ -192,7 +209,7 @@ TEST_F(AsBulletTest, ADoubleKillPassesThroughTheFirstEnemyAndSticksInTheSecond) 
     ASSERT_EQ(arrow->hitcount, 2);
     StepSeconds(0.8);
     EXPECT_TRUE(first.damage->m_isDead);
-    EXPECT_EQ(calls_.oneShotMoney, 150);
+    EXPECT_EQ(Victory().OneShotMoney.Value(), 150);
     EXPECT_TRUE(arrow->doubleshot);
     EXPECT_EQ(second.damage->hp, 90);
     EXPECT_EQ(arrow->transform().parent(), &second.body->transform());
@@ -261,27 +278,25 @@ TEST_F(AsBulletPredictionTest, WithoutAnActionCameraTheLockStandsOnTheLastZoneAl
 TEST_F(AsBulletPredictionTest, WithAnActionCameraThePredictionStopsAtTheFirstZoneAndReportsIt) {
     Engine::GameObject* near = TallZone("Near", 25);
     TallZone("Far", 35);
-    Engine::GameObject* camera = Engine::GameObject::Create("ActionCamera");
-    Engine::Behaviour* cameraComponent = camera->AddComponent<AsEnvironment>();
-    Engine::Behaviour* preset = Engine::GameObject::Create("Preset")->AddComponent<AsEnvironment>();
-    AsHoldrakeKit::SetActionCamObject(cameraComponent);
-    std::vector<Engine::GameObject*> shots;
-    std::vector<std::pair<CombatHooks::PresetReport, Engine::GameObject*>> reports;
-    CombatHooks& hooks = CombatHooks::Get();
-    hooks.actionCamGetPreset = [preset] { return preset; };
-    hooks.presetShoot = [&shots](Engine::Behaviour*, Engine::GameObject* arrow) { shots.push_back(arrow); };
-    hooks.presetReport = [&reports](Engine::Behaviour*, CombatHooks::PresetReport report, float, AsBullet*,
-                                    AsBulletHiter* zone, glm::vec3) { reports.emplace_back(report, &zone->gameObject()); };
+    near->GetComponent<Hit_Normal>()->BaseActionDistance = 7.0f;
+    AsActionCamera* camera = Engine::GameObject::Create("ActionCamera")->AddComponent<AsActionCamera>();
+    AsActionPreset* preset = Engine::GameObject::Create("Preset")->AddComponent<AsActionPreset>();
+    camera->ActionPresets = {Engine::Handle<AsActionPreset>(preset)};
+    StepFrames(1);  // the preset finds its camera
     AsBullet* arrow = GravityArrow();
-    EXPECT_EQ(shots, std::vector<Engine::GameObject*>{&arrow->gameObject()});
+    // The arrow took the preset, which handed the camera the arrow.
+    EXPECT_EQ(arrow->actionPreset.Get(), preset);
+    EXPECT_EQ(camera->CurrentBullet.Get(), &arrow->gameObject());
     StepFrames(1);
     EXPECT_EQ(arrow->targetLocked.Get(), near);
-    ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports[0].first, CombatHooks::PresetReport::FirstDetected);
-    EXPECT_EQ(reports[0].second, near);
+    // Detected first: the camera looks out for the near zone, at the zone's distance.
+    EXPECT_TRUE(camera->Detected);
+    EXPECT_EQ(camera->TargetShouldHit.Get(), near);
+    EXPECT_FLOAT_EQ(preset->BaseDistance, 7.0f);
+    EXPECT_FALSE(camera->HitTarget);
     StepSeconds(0.5);
     // The sweep's hit on the locked zone is reported too, and the arrow sticks there.
-    EXPECT_EQ(reports.back().first, CombatHooks::PresetReport::TargetHited);
+    EXPECT_TRUE(camera->HitTarget);
     EXPECT_EQ(arrow->transform().parent(), &near->transform());
 }
 

@@ -10,6 +10,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/camera/FreeLookCamera.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -18,16 +21,31 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "framework/inventory/Fendrel.h"
+#include "framework/runtime/GlobalEventsManager.h"
 #include "game/combat/arrow/AsBullet.h"
-#include "game/combat/arrow/CombatHooks.h"
+#include "game/combat/arrow/DefeatReasonTexts.h"
+#include "game/combat/camera/CameraFollow.h"
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/enemies/EnemyManager.h"
 #include "game/combat/hits/Hit_Body.h"
 #include "game/combat/hits/Hit_Head.h"
+#include "game/combat/player/FPSController.h"
+#include "game/combat/player/Gun.h"
+#include "game/combat/player/PlayerController.h"
 #include "game/flow/LevelBehaviour.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/economy/InventoryManager.h"
+#include "game/flow/models/TopBarModel.h"
+#include "game/flow/models/VictoryModel.h"
+#include "game/screens/defeat/DefeatViewModel.h"
+#include "game/screens/topbar/TopBarViewModel.h"
+#include "game/screens/victory/VictoryViewModel.h"
 #include "support/SandboxFolders.h"
+#include "tests/game/flow/models/ScreenTestSupport.h"
 
 namespace CombatTesting {
 
@@ -35,25 +53,10 @@ namespace CombatTesting {
 inline constexpr int kDoubleShotLayer = 26;
 
 // One runtime on the virtual clock with the project's physics layers, a loaded level whose outcome reports
-// are recorded, and the combat hooks recording what combat asks of the rig, the camera director and the
-// screens.
+// are recorded, the victory, top bar and defeat screens with the defeat reasons' texts, and on request the
+// camera director, the aim view, the bow and the rig that combat calls.
 class CombatTestFixture : public ::testing::Test {
 protected:
-    struct Calls {
-        int fpsReset = 0;
-        std::vector<float> coverStopCamEffect;
-        std::vector<float> playerDying;
-        std::vector<float> openTps;
-        std::vector<float> openTpsShot;
-        std::vector<bool> damageEffect;
-        int headMoney = 0;
-        int oneShotMoney = 0;
-        int totalKill = 0;
-        int coins = 0;
-        std::vector<std::vector<std::any>> cameraHits;
-        std::vector<std::string> bulletIndicator;
-        std::vector<std::string> defeatInformation;
-    };
 
     void SetUp() override {
         folders_.emplace("combat-test");
@@ -71,7 +74,8 @@ protected:
         level_ = level->AddComponent<Behaviours::LevelBehaviour>();
         levelManager_->CurrentLevel = Engine::Handle<Behaviours::LevelBehaviour>(level_);
         level_->Completed.Subscribe([this](bool success) { outcomes_.push_back(success); });
-        InstallHooks();
+        BuildScreens();
+        MakeDefeatReasonTexts();
     }
 
     void TearDown() override {
@@ -80,26 +84,90 @@ protected:
         folders_.reset();
     }
 
-    void InstallHooks() {
-        CombatHooks& hooks = CombatHooks::Get();
-        hooks.fullFollowCameraActive = [this] { return fullFollow_; };
-        hooks.halfFollowCameraActive = [] { return false; };
-        hooks.fpsControllerReset = [this] { ++calls_.fpsReset; };
-        hooks.coverStopCamEffect = [this](Engine::Behaviour*, float t) { calls_.coverStopCamEffect.push_back(t); };
-        hooks.playerDying = [this](Engine::Behaviour*, float t) { calls_.playerDying.push_back(t); };
-        hooks.openTps = [this](Engine::Behaviour*, float t) { calls_.openTps.push_back(t); };
-        hooks.openTpsShot = [this](Engine::Behaviour*, float t) { calls_.openTpsShot.push_back(t); };
-        hooks.setDamageEffect = [this](bool on) { calls_.damageEffect.push_back(on); };
-        hooks.addHeadMoney = [this](int m) { calls_.headMoney += m; };
-        hooks.addOneShotMoney = [this](int m) { calls_.oneShotMoney += m; };
-        hooks.addTotalKill = [this] { ++calls_.totalKill; };
-        hooks.addCoin = [this](int c) { calls_.coins += c; };
-        hooks.getCoin = [this] { return calls_.coins; };
-        hooks.shootHitEventControl = [this](const CombatHooks::CameraEventArgs& args) { calls_.cameraHits.push_back(args); };
-        hooks.gunClip = [] { return 5; };
-        hooks.setBulletIndicator = [this](const char* text) { calls_.bulletIndicator.emplace_back(text); };
-        hooks.setDefeatInformation = [this](const char* text) { calls_.defeatInformation.emplace_back(text); };
+    void BuildScreens() {
+        victory_ = ScreenTesting::MakeScreen<Views::VictoryView, ViewModels::VictoryViewModel>("Victory");
+        topBar_ = ScreenTesting::MakeScreen<Views::TopBarView, ViewModels::TopBarViewModel>("TopBar");
+        topBar_.view->bulletIndicator = ScreenTesting::AddChild<Engine::UI::Text>(*topBar_.content, "Bullets");
+        defeat_ = ScreenTesting::MakeScreen<Views::DefeatView, ViewModels::DefeatViewModel>("Defeat");
+        defeat_.view->defeatInformation = ScreenTesting::AddChild<Engine::UI::RichText>(*defeat_.content, "Info");
+        ScreenTesting::MakeModule({victory_.viewModel, topBar_.viewModel, defeat_.viewModel});
+        // Every value the damage overlay takes, in order.
+        topBar_.viewModel->Model()->DamageEffect.Subscribe([this](bool init, bool on) {
+            if (!init) damageEffect_.push_back(on);
+        });
     }
+
+    // The camera director with its chase, dead-enemy and cover-stop views, past its first-frame view set-up.
+    CameraFollow* MakeDirector() {
+        Engine::GameObject* object = Engine::GameObject::Create("Director", nullptr, false);
+        director_ = object->AddComponent<CameraFollow>();
+        director_->FullFollowCamera = View<Engine::FreeLookCamera>("FullFollow");
+        director_->HalfFollowCamera = View<Engine::FreeLookCamera>("HalfFollow");
+        director_->EnemyShowDead = View<Engine::VirtualCamera>("Dead");
+        director_->CoverStopCamera = View<Engine::VirtualCamera>("CoverStop")->gameObject().AddComponent<Engine::TargetGroup>();
+        object->SetActive(true);
+        StepFrames(2);
+        return director_;
+    }
+
+    template <class T>
+    T* View(const char* name) {
+        return Engine::GameObject::Create(name)->AddComponent<T>();
+    }
+
+    // The director's close chase view on or off.
+    void SetFullFollow(bool on) { director_->FullFollowCamera->gameObject().SetActive(on); }
+    bool CoverStopShown() const { return director_->CoverStopActive(); }
+
+    // The aim view, turned away from its rest pose.
+    FPSController* MakeAim() {
+        aim_ = Engine::GameObject::Create("Aim")->AddComponent<FPSController>();
+        aim_->rotationX = 30.0f;
+        return aim_;
+    }
+    // The aim view is back at its rest pose.
+    bool AimReset() const { return aim_->rotationX == 0.0f; }
+
+    // The current bow with `clip` arrows.
+    Gun* MakeBow(int clip) {
+        Gun* bow = Engine::GameObject::Create("Bow")->AddComponent<Gun>();
+        StepFrames(1);
+        bow->Clip = clip;
+        return bow;
+    }
+
+    // The inventory with the game's coin item, started as the loading scene starts it, and its manager.
+    Managers::InventoryManager* MakeInventory() {
+        folders_->WriteAsset("Items/PlayerCoin", R"({"type": "Item", "fields": {"id": "vq-Player-Coin",
+            "title": "Coin", "consumable": true, "maxQuantity": 0}})");
+        folders_->WriteAsset("Config/FendrelConfig", R"({"type": "FendrelConfig", "fields": {"Enabled": true,
+            "LogFlags": "Error", "AutoSave": true, "itemDatabase": [{"key": "vq-Player-Coin", "value": "Items/PlayerCoin"}]}})");
+        CorvaneGames::Pellmark::GlobalEventsManager::Inject();
+        CorvaneGames::Pellmark::Fendrel::Instance().Initialize();
+        StepFrames(1);
+        return Engine::GameObject::Create("Inventory")->AddComponent<Managers::InventoryManager>();
+    }
+
+    // The player rig at a cover stop, its third-person character away from its rest pose and switched off.
+    PlayerController* MakeRig() {
+        Engine::GameObject* object = Engine::GameObject::Create("Rig", nullptr, false);
+        object->SetTag("Player");
+        rig_ = object->AddComponent<PlayerController>();
+        Engine::GameObject* character = Engine::GameObject::Create("Character", &object->transform(), false);
+        character->transform().SetLocalPosition({1, 0, 0});
+        rig_->tpsCharacter = character;
+        object->SetActive(true);
+        rig_->isGunControl = true;
+        return rig_;
+    }
+    // The rig's walk-on routine ran its immediate part, and (`reset`) its delayed character reset.
+    bool RigWalksOn() const { return rig_->playerState == PlayerState::Walk; }
+    bool CharacterReset() const { return rig_->tpsCharacter->transform().localPosition() == glm::vec3(0.0f); }
+    bool CharacterShown() const { return rig_->tpsCharacter->ActiveSelf(); }
+
+    Models::VictoryModel& Victory() { return *victory_.viewModel->Model(); }
+    std::string BulletText() const { return topBar_.view->BulletIndicator()->text(); }
+    std::string DefeatText() const { return defeat_.view->DefeatInformation()->text(); }
 
     // An enemy at `position`: a root (tagged "EnemyRoot", on the double-shot layer, with its damage holder and
     // controller) and two ragdoll parts, a head and a body, each a kinematic body with its zone.
@@ -170,8 +238,13 @@ protected:
     Managers::LevelManager* levelManager_ = nullptr;
     Behaviours::LevelBehaviour* level_ = nullptr;
     std::vector<bool> outcomes_;
-    Calls calls_;
-    bool fullFollow_ = false;
+    ScreenTesting::Screen<Views::VictoryView, ViewModels::VictoryViewModel> victory_;
+    ScreenTesting::Screen<Views::TopBarView, ViewModels::TopBarViewModel> topBar_;
+    ScreenTesting::Screen<Views::DefeatView, ViewModels::DefeatViewModel> defeat_;
+    std::vector<bool> damageEffect_;
+    CameraFollow* director_ = nullptr;
+    FPSController* aim_ = nullptr;
+    PlayerController* rig_ = nullptr;
 };
 
 }  // namespace CombatTesting

@@ -26,7 +26,7 @@ TEST_F(DamageManagerTest, HitPointsRunOutAndTheDeathRunsAtTheNextPhysicsStep) {
     StepSeconds(0.05);
 
     EXPECT_TRUE(enemy.damage->m_isDead);
-    EXPECT_EQ(calls_.totalKill, 1);
+    EXPECT_EQ(Victory().TotalKill.Value(), 1);
     EXPECT_FLOAT_EQ(Engine::Time::FixedDeltaTime(), 0.02f);
     EXPECT_EQ(enemy.root->GetComponent<EnemyAdvancedContoller>(), nullptr);
     auto* headBody = enemy.head->gameObject().GetComponent<Engine::Rigidbody>();
@@ -34,25 +34,27 @@ TEST_F(DamageManagerTest, HitPointsRunOutAndTheDeathRunsAtTheNextPhysicsStep) {
     EXPECT_EQ(enemy.head->gameObject().Layer(), Engine::LayerMask::kIgnoreRaycastLayer);
     EXPECT_TRUE(enemy.head->gameObject().CompareTag("Untagged"));
     StepSeconds(0.5);
-    EXPECT_EQ(calls_.totalKill, 1);  // one death, however many steps follow
-    ASSERT_FALSE(calls_.damageEffect.empty());
-    EXPECT_FALSE(calls_.damageEffect.back());
+    EXPECT_EQ(Victory().TotalKill.Value(), 1);  // one death, however many steps follow
+    EXPECT_FALSE(topBar_.viewModel->Model()->DamageEffect.Value());
 }
 
+// The rig's next step after the kill: its walk-on (`walkOn`, the character reset after `delaySec`) when no
+// enemy is left, else its return from the shot (the character shown after 1.5 x `delaySec`).
 struct DeathCase {
     bool fullFollow;
     bool othersLeft;
-    std::vector<float> openTps;
-    std::vector<float> openTpsShot;
+    bool walkOn;
+    float delaySec;
 };
 
 class DamageManagerDeathTest : public DamageManagerTest, public ::testing::WithParamInterface<DeathCase> {};
 
 TEST_P(DamageManagerDeathTest, AKillDuringAFullFollowStartsSlowMotionAndDelaysTheNextStep) {
     const DeathCase& c = GetParam();
-    int slowMotion = 0;
-    CombatHooks::Get().doSlowMotion = [&slowMotion](bool on) { slowMotion += on ? 1 : 0; };
-    fullFollow_ = c.fullFollow;
+    MakeDirector();
+    MakeRig();
+    SetFullFollow(c.fullFollow);
+    director_->followEnd = true;  // the arrow has landed
     Engine::GameObject* group = Engine::GameObject::Create("Group");
     EnemyManager::ObjectList groups{Engine::Handle<Engine::GameObject>(group)};
     EnemyManager* manager = EnemyManager::Instance();
@@ -63,15 +65,26 @@ TEST_P(DamageManagerDeathTest, AKillDuringAFullFollowStartsSlowMotionAndDelaysTh
     StepFrames(1);
     victim.damage->ApplyDamage(500, {0, 0, 1}, nullptr, 0.0f);
     StepSeconds(0.05);
-    EXPECT_EQ(slowMotion, c.fullFollow ? 1 : 0);
-    EXPECT_EQ(calls_.openTps, c.openTps);
-    EXPECT_EQ(calls_.openTpsShot, c.openTpsShot);
     EXPECT_EQ(outcomes_, c.othersLeft ? std::vector<bool>{} : std::vector<bool>{true});
+    EXPECT_EQ(RigWalksOn(), c.walkOn);
+    if (c.walkOn) {
+        // The last kill sets the time scale back at once; the walk-on resets the character after its delay.
+        StepSeconds(c.delaySec - 0.15);
+        EXPECT_FALSE(CharacterReset());
+        StepSeconds(0.2);
+        EXPECT_TRUE(CharacterReset());
+    } else {
+        EXPECT_EQ(director_->SlowMotion, c.fullFollow);
+        EXPECT_EQ(Engine::Time::TimeScale() < 1.0f, c.fullFollow);
+        EXPECT_EQ(CharacterShown(), c.delaySec == 0.0f);
+        StepSeconds(6.0);
+        EXPECT_TRUE(CharacterShown());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Deaths, DamageManagerDeathTest,
-                         ::testing::Values(DeathCase{true, false, {2.0f}, {}}, DeathCase{false, false, {1.0f}, {}},
-                                           DeathCase{true, true, {}, {2.0f}}, DeathCase{false, true, {}, {0.0f}}));
+                         ::testing::Values(DeathCase{true, false, true, 2.0f}, DeathCase{false, false, true, 1.0f},
+                                           DeathCase{true, true, false, 2.0f}, DeathCase{false, true, false, 0.0f}));
 
 TEST_F(DamageManagerTest, ATargetNeverDiesThroughThePhysicsStep) {
     Enemy enemy = MakeEnemy({0, 0, 10});
@@ -80,7 +93,7 @@ TEST_F(DamageManagerTest, ATargetNeverDiesThroughThePhysicsStep) {
     enemy.damage->ApplyDamage(1000, {0, 0, 1}, nullptr, 0.0f);
     StepSeconds(0.2);
     EXPECT_FALSE(enemy.damage->m_isDead);
-    EXPECT_EQ(calls_.totalKill, 0);
+    EXPECT_EQ(Victory().TotalKill.Value(), 0);
     EXPECT_TRUE(enemy.damage->ApplyDamage(1, {0, 0, 1}, nullptr, 0.0f));  // keeps answering dead
 }
 
@@ -97,7 +110,7 @@ TEST_F(DamageManagerTest, ADeadBodyTemplateReplacesTheEnemy) {
     EXPECT_FALSE(root->ActiveSelf());
     Engine::GameObject* body = Engine::GameObject::Find("DeadSoldier(Clone)");
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(calls_.totalKill, 1);
+    EXPECT_EQ(Victory().TotalKill.Value(), 1);
     StepSeconds(0.2);
     EXPECT_FALSE(root);
     Engine::Handle<Engine::GameObject> bodyHandle(body);
@@ -137,6 +150,8 @@ namespace CombatTesting {
 namespace {
 
 TEST_F(DamageManagerTest, AnArmouredHitReactionWakesPlainEnemiesAfterOneSecondAndArmouredOnesAfterFive) {
+    MakeDirector();
+    director_->followEnd = true;  // the arrow has landed
     Enemy armoured = MakeEnemy({0, 0, 10}, 100, EnemyType::ArmoredEnemy);
     armoured.root->AddComponent<Engine::RagdollManager>();
     armoured.head->gameObject().AddComponent<Engine::RagdollBodyPart>()->bodyPart = Engine::BodyPart::Head;
@@ -156,7 +171,8 @@ TEST_F(DamageManagerTest, AnArmouredHitReactionWakesPlainEnemiesAfterOneSecondAn
     EXPECT_EQ(armoured.controller->_enemyState, EnemyStates::Idle);
     StepSeconds(4.0);
     EXPECT_EQ(armoured.controller->_enemyState, EnemyStates::OnFire);
-    EXPECT_EQ(calls_.coverStopCamEffect, std::vector<float>{1.0f});
+    // The cover-stop view once the finger is off and one second of real time has passed.
+    EXPECT_TRUE(CoverStopShown());
 }
 
 }  // namespace

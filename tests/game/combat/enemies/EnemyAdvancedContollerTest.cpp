@@ -8,6 +8,7 @@
 #include "engine/rigging/AimConstraint.h"
 #include "engine/rigging/RigBuilder.h"
 #include "game/combat/arrow/CombatTestFixture.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/ObjectPool.h"
 
 namespace CombatTesting {
@@ -17,9 +18,14 @@ class EnemyAdvancedContollerTest : public CombatTestFixture {
 protected:
     void SetUp() override {
         CombatTestFixture::SetUp();
-        player_ = Engine::GameObject::Create("Rig");
-        player_->SetTag("Player");
+        player_ = &MakeRig()->gameObject();
         player_->transform().SetPosition({0, 0, -20});
+    }
+
+    // The rig's dying routine has started (it takes the bow away at once).
+    bool Dying() const { return !rig_->isGunControl; }
+    bool OverlayWasOn() const {
+        return std::find(damageEffect_.begin(), damageEffect_.end(), true) != damageEffect_.end();
     }
 
     Engine::GameObject* player_ = nullptr;
@@ -40,17 +46,18 @@ TEST_P(EnemyFireTest, TwentySecondsOfFireKillThePlayer) {
     enemy.controller->OnShoot();
     EXPECT_EQ(enemy.controller->_enemyState, EnemyStates::OnFire);
     StepSeconds(19.9);
-    EXPECT_TRUE(calls_.playerDying.empty());
+    EXPECT_FALSE(Dying());
     StepSeconds(0.3);
-    if (c.dies) {
-        EXPECT_EQ(calls_.playerDying, std::vector<float>{2.0f});
-        EXPECT_FALSE(calls_.damageEffect.back());
-    } else {
-        EXPECT_TRUE(calls_.playerDying.empty());
-    }
+    EXPECT_EQ(Dying(), c.dies);
+    if (c.dies) EXPECT_FALSE(damageEffect_.back());
     // The overlay came on after 2 s only for an enemy that really fires.
-    const bool overlay = std::find(calls_.damageEffect.begin(), calls_.damageEffect.end(), true) != calls_.damageEffect.end();
-    EXPECT_EQ(overlay, c.dies);
+    EXPECT_EQ(OverlayWasOn(), c.dies);
+    // The rig dies 2 s later: the level is lost with its reason.
+    StepSeconds(1.7);
+    EXPECT_TRUE(outcomes_.empty());
+    StepSeconds(0.2);
+    EXPECT_EQ(outcomes_, c.dies ? std::vector<bool>{false} : std::vector<bool>{});
+    EXPECT_EQ(DefeatText(), c.dies ? "You Died" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EnemyFireTest,
@@ -64,9 +71,9 @@ TEST_F(EnemyAdvancedContollerTest, TheLimitCountsGameTimeSoSlowMotionStretchesIt
     enemy.controller->OnShoot();
     Engine::Time::SetTimeScale(0.5f);
     StepSeconds(30.0);  // 15 s of game time
-    EXPECT_TRUE(calls_.playerDying.empty());
+    EXPECT_FALSE(Dying());
     StepSeconds(11.0);
-    EXPECT_EQ(calls_.playerDying.size(), 1u);
+    EXPECT_TRUE(Dying());
 }
 
 TEST_F(EnemyAdvancedContollerTest, ASecondRaiseWithoutANewSubscriptionDoesNothing) {
@@ -80,7 +87,9 @@ TEST_F(EnemyAdvancedContollerTest, ASecondRaiseWithoutANewSubscriptionDoesNothin
     enemy.damage->DamageShootAction.Raise();
     StepSeconds(15.5);
     // One firing routine: the player dies once, 20 s after the first raise.
-    EXPECT_EQ(calls_.playerDying.size(), 1u);
+    EXPECT_TRUE(Dying());
+    StepSeconds(5.0);
+    EXPECT_EQ(outcomes_, std::vector<bool>{false});
 }
 
 TEST_F(EnemyAdvancedContollerTest, AnEnemyKilledWhileFiringStopsFiringAndTheOverlay) {
@@ -90,12 +99,12 @@ TEST_F(EnemyAdvancedContollerTest, AnEnemyKilledWhileFiringStopsFiringAndTheOver
     StepFrames(1);
     enemy.controller->OnShoot();
     StepSeconds(3.0);
-    ASSERT_TRUE(calls_.damageEffect.back());
+    ASSERT_TRUE(damageEffect_.back());
     enemy.damage->ApplyDamage(500, {0, 0, 1}, nullptr, 0.0f);
     StepSeconds(0.1);
-    EXPECT_FALSE(calls_.damageEffect.back());
+    EXPECT_FALSE(damageEffect_.back());
     StepSeconds(20.0);
-    EXPECT_TRUE(calls_.playerDying.empty());
+    EXPECT_FALSE(Dying());
 }
 
 TEST_F(EnemyAdvancedContollerTest, AnEnemyWithoutRagdollBodiesKilledWhileFiringSwitchesTheOverlayOff) {
@@ -109,27 +118,30 @@ TEST_F(EnemyAdvancedContollerTest, AnEnemyWithoutRagdollBodiesKilledWhileFiringS
     StepFrames(1);
     controller->OnShoot();
     StepSeconds(3.0);
-    ASSERT_TRUE(calls_.damageEffect.back());
+    ASSERT_TRUE(damageEffect_.back());
     damage->ApplyDamage(500, {0, 0, 1}, nullptr, 0.0f);
     StepSeconds(0.1);
     EXPECT_TRUE(damage->IsDead());
-    EXPECT_FALSE(calls_.damageEffect.back());
+    EXPECT_FALSE(damageEffect_.back());
     StepSeconds(1.0);
-    EXPECT_FALSE(calls_.damageEffect.back());
+    EXPECT_FALSE(damageEffect_.back());
 }
 
 TEST_F(EnemyAdvancedContollerTest, ARestartEndsTheFiring) {
-    bool restarting = false;
-    CombatHooks::Get().restarting = [&restarting] { return restarting; };
+    // The scene's game manager, looked up before it wakes (its start-up is not part of this test).
+    Engine::GameObject* gameObject = Engine::GameObject::Create("Game", nullptr, false);
+    gameObject->AddComponent<Managers::GameManager>();
+    Managers::GameManager* game = Managers::GameManager::Instance();
+    ASSERT_NE(game, nullptr);
     Enemy enemy = MakeEnemy({0, 0, 10});
     EnemyManager::Instance()->enemyList.emplace_back(enemy.root);
     StepFrames(1);
     enemy.controller->OnShoot();
     StepSeconds(5.0);
-    restarting = true;
+    game->restart = true;
     StepSeconds(20.0);
-    EXPECT_TRUE(calls_.playerDying.empty());
-    EXPECT_FALSE(calls_.damageEffect.back());
+    EXPECT_FALSE(Dying());
+    EXPECT_FALSE(damageEffect_.back());
 }
 
 TEST_F(EnemyAdvancedContollerTest, TheFiringEnemyTurnsToFaceThePlayer) {

@@ -51,6 +51,7 @@ TEST_F(EnemyManagerTest, GroupsSpawnOneAfterAnotherAndClearingTheLastWinsTheLeve
                Engine::Handle<Engine::GameObject>(MakeGroup("G2", 1)),
                Engine::Handle<Engine::GameObject>(MakeGroup("G3", 3))};
     const int deadBefore = Models::PlayerData::ArrowDeadCount();
+    MakeRig();
     EnemyManager* manager = EnemyManager::Instance();
     manager->SetUpLevel(groups_);
     StepFrames(1);
@@ -65,11 +66,13 @@ TEST_F(EnemyManagerTest, GroupsSpawnOneAfterAnotherAndClearingTheLastWinsTheLeve
         EXPECT_TRUE(outcomes_.empty());
         KillAll();
         StepFrames(1);
+        // Each cleared group sends the rig walking on to its next stop.
+        EXPECT_TRUE(RigWalksOn());
+        rig_->playerState = PlayerState::Idle;
     }
     EXPECT_EQ(outcomes_, std::vector<bool>{true});
     EXPECT_EQ(Models::PlayerData::ArrowDeadCount(), deadBefore + 3);
-    EXPECT_EQ(calls_.totalKill, 6);
-    EXPECT_EQ(calls_.openTps.size(), 3u);
+    EXPECT_EQ(Victory().TotalKill.Value(), 6);
     EXPECT_EQ(manager->currentLevel_enemyCounter, 0);
 }
 

@@ -39,8 +39,6 @@ protected:
             point->SetActive(true);
             path->waypoints.emplace_back(&point->transform());
         }
-        // A cover brings the player rig up, which installs its own hooks: this test's go back in.
-        InstallHooks();
         return path;
     }
 
@@ -80,20 +78,20 @@ TEST_F(EnemySpawnerTest, APauseWaypointHoldsForItsPauseThenWalksOnAtItsSpeed) {
 }
 
 TEST_F(EnemySpawnerTest, APausedEnemyWaitsWhileTheArrowCameraChasesAShot) {
-    fullFollow_ = true;
+    MakeDirector();
+    SetFullFollow(true);
     EnemySpawner* spawner = MakeSpawner(MakePath(false, Cover::AnimationType::Walk, Cover::AnimationType::Stop, 0.5f, 2.0f));
     StepFrames(1);
     StepSeconds(3.0);
     // The first waypoint's pause is over, but the chase holds the enemy there.
     EXPECT_NEAR(spawner->enemyObj->transform().position().z, 0.0f, 1e-4f);
-    fullFollow_ = false;
+    SetFullFollow(false);
     StepSeconds(0.5);
     EXPECT_GT(spawner->enemyObj->transform().position().z, 0.3f);
 }
 
 TEST_F(EnemySpawnerTest, TheDeadEnemyCameraOffsetIsTheDefaultBecauseTheGroupWasSwitchedOffFirst) {
-    glm::vec3 offset{1.0f};
-    CombatHooks::Get().setEnemyShowDeadOffset = [&offset](float x, float y, float z) { offset = {x, y, z}; };
+    MakeDirector()->EnemyShowDead->followOffset = glm::vec3(1.0f);
     Engine::GameObject* group = Engine::GameObject::Create("Group");
     Engine::GameObject* point = Engine::GameObject::Create("Spawn", &group->transform(), false);
     auto* spawner = point->AddComponent<EnemySpawner>();
@@ -103,7 +101,7 @@ TEST_F(EnemySpawnerTest, TheDeadEnemyCameraOffsetIsTheDefaultBecauseTheGroupWasS
     EnemyManager::ObjectList groups{Engine::Handle<Engine::GameObject>(group)};
     EnemyManager::Instance()->SetUpLevel(groups);
     StepFrames(1);
-    EXPECT_EQ(offset, glm::vec3(0, 0, -4.5f));
+    EXPECT_EQ(director_->EnemyShowDead->followOffset, glm::vec3(0, 0, -4.5f));
     EnemyManager::Instance()->Reset();
 }
 

@@ -85,7 +85,7 @@ TEST_F(AsBulletHiterTest, AnArmouredHeadLosesItsHelmetsBeforeItTakesDamage) {
     enemy.head->OnHit(HitOn(*enemy.head), *arrow);
 
     EXPECT_EQ(enemy.damage->hp, 100);
-    EXPECT_EQ(calls_.headMoney, 0);
+    EXPECT_EQ(Victory().HeadMoney.Value(), 0);
     EXPECT_FALSE(enemy.head->bossHitState);
     EXPECT_TRUE(enemy.head->helmets.empty());
     EXPECT_EQ(helmet->transform().parent(), nullptr);
@@ -118,9 +118,12 @@ TEST_F(AsBulletHiterTest, AChestPaysOnceAndOpens) {
     Engine::GameObject* chest = Engine::GameObject::Create("Chest");
     auto* box = chest->AddComponent<Engine::BoxCollider>();
     auto* zone = chest->AddComponent<Hit_Chest>();
+    Managers::InventoryManager* inventory = MakeInventory();
     StepFrames(1);
     zone->OnHit(HitOn(*zone), *LaunchedArrow(10));
-    EXPECT_EQ(calls_.coins, 250);
+    EXPECT_EQ(inventory->GetCoin(), 250);
+    EXPECT_EQ(topBar_.viewModel->Model()->Money.Value(), 250);
+    EXPECT_TRUE(topBar_.viewModel->Model()->ShowMoney.Value());
     EXPECT_FALSE(box->Enabled());
 }
 
@@ -135,10 +138,12 @@ TEST_F(AsBulletHiterTest, AFragmentingBoxPaysTwentyAndDeactivatesTheArrow) {
     fragment->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
     auto* body = fragment->AddComponent<Engine::Rigidbody>();
     body->SetIsKinematic(true);
+    Managers::InventoryManager* inventory = MakeInventory();
     StepFrames(1);
     AsBullet* arrow = LaunchedArrow(10);
     zone->OnHit(HitOn(*zone), *arrow);
-    EXPECT_EQ(calls_.coins, 20);
+    EXPECT_EQ(inventory->GetCoin(), 20);
+    EXPECT_EQ(topBar_.viewModel->Model()->Money.Value(), 20);
     EXPECT_FALSE(arrow->gameObject().ActiveSelf());
     EXPECT_FALSE(body->isKinematic());
     EXPECT_FALSE(fragment->GetComponent<Engine::Collider>()->isTrigger());
@@ -151,10 +156,11 @@ TEST_F(AsBulletHiterTest, AHostageHitLosesTheLevelWithItsReason) {
     StepFrames(1);
     zone->OnHit(HitOn(*zone), *LaunchedArrow(10));
     EXPECT_EQ(outcomes_, std::vector<bool>{false});
-    EXPECT_EQ(calls_.defeatInformation.size(), 1u);
+    EXPECT_EQ(DefeatText(), "Hostage Died");
 }
 
 TEST_F(AsBulletHiterTest, TwoLiveEnemiesOnTheLinePassTheArrowThroughAndPay) {
+    MakeDirector();
     Enemy enemy = MakeEnemy({0, 0, 30});
     StepFrames(1);
     AsBullet* arrow = LaunchedArrow(10);
@@ -163,11 +169,13 @@ TEST_F(AsBulletHiterTest, TwoLiveEnemiesOnTheLinePassTheArrowThroughAndPay) {
     Engine::RaycastHit hit = HitOn(*enemy.root->GetComponent<DamageManager>());
     hit.collider = rootCollider;
     enemy.body->AsBulletHiter::OnHit(hit, *arrow);
-    EXPECT_EQ(calls_.oneShotMoney, 150);
+    EXPECT_EQ(Victory().OneShotMoney.Value(), 150);
     EXPECT_TRUE(arrow->doubleshot);
     EXPECT_FALSE(rootCollider->Enabled());  // the root collider goes off
     EXPECT_FALSE(arrow->rigidBodyComp->isKinematic());
-    EXPECT_TRUE(calls_.cameraHits.empty());
+    // Nothing stuck: the camera director heard of no impact.
+    EXPECT_FALSE(director_->followEnd);
+    EXPECT_EQ(AsBulletHiter::CameraHitEvent().SubscriberCount(), 0u);
 }
 
 // A lethal hit does not make the enemy dead yet: until its death runs at the next physics step, a second head

@@ -40,6 +40,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/screens/defeat/DefeatViewModel.h"
 #include "game/screens/topbar/TopBarViewModel.h"
+#include "tests/game/combat/arrow/DefeatReasonTexts.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"
 
@@ -76,7 +77,7 @@ inline std::shared_ptr<Engine::ObjectTemplate> ArrowTemplate() {
 
 // The player's side of a level on the virtual clock: the rig with its first-person rig, bow, holder and arrow
 // rig; the top bar and defeat screens; the level with its outcome; the camera director with its views and the
-// brain's blend relay; the enemy manager.
+// brain's blend relay; the enemy manager; the texts of the defeat reasons.
 class PlayerCombatFixture : public GameFlowTesting::GameFlowTestFixture {
 protected:
     void SetUp() override {
@@ -94,6 +95,7 @@ protected:
         defeat_ = ScreenTesting::MakeScreen<Views::DefeatView, ViewModels::DefeatViewModel>("Defeat");
         defeat_.view->defeatInformation = ScreenTesting::AddChild<Engine::UI::RichText>(*defeat_.content, "Info");
         ScreenTesting::MakeModule({topBar_.viewModel, defeat_.viewModel});
+        CombatTesting::MakeDefeatReasonTexts();
     }
 
     void BuildLevel() {

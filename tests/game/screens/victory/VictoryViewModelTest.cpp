@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/LootBoxData.h"
@@ -192,19 +193,21 @@ TEST_F(VictoryViewModelTest, ContinueWithoutAFullBoxClosesAtOnceAndRunsTheCloseA
 TEST_F(VictoryViewModelTest, AWinThatFillsABoxHandsOverToTheLootBoxPopup) {
     AddBox(5);
     Models::PlayerData::SetLastPlayedLevel(5);
-    std::vector<float> handedOver;
-    auto previous = Models::VictoryModel::LootBoxHandOver();
-    Models::VictoryModel::LootBoxHandOver() = [&handedOver](const Managers::LootBoxProgress& progress) {
-        handedOver.push_back(progress.to);
-    };
+    // The scene's game manager, looked up before it wakes (its start-up is not part of this test).
+    Engine::GameObject* game = Engine::GameObject::Create("Game", nullptr, false);
+    game->AddComponent<Managers::GameManager>();
+    ASSERT_NE(Managers::GameManager::Instance(), nullptr);
     Open();
+    StepSeconds(1.0);  // opened
     model_->mapOpen = true;
+    Models::TopBarModel::Find()->ShowMoney = false;
     model_->Continue();
-    Models::VictoryModel::LootBoxHandOver() = previous;
-    ASSERT_EQ(handedOver.size(), 1u);
-    EXPECT_FLOAT_EQ(handedOver[0], 1.0f);
-    // The popup is left to the hand-over, and the map request is not passed on.
-    EXPECT_TRUE(View().IsActive());
+    // The game manager closes the popup for the loot-box popup, with the coins shown; the map request is not
+    // passed on.
+    EXPECT_TRUE(Models::TopBarModel::Find()->ShowMoney.Value());
+    EXPECT_TRUE(model_->mapOpen);
+    StepSeconds(1.0);
+    EXPECT_FALSE(View().IsActive());
     EXPECT_TRUE(model_->mapOpen);
 }
 
