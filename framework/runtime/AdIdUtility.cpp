@@ -1,5 +1,9 @@
 #include "framework/runtime/AdIdUtility.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/log/Log.h"
 #include "framework/core/FrameworkScope.h"
 
 namespace CorvaneGames::Pellmark {
@@ -18,7 +22,15 @@ void AdIdUtility::FetchAndDo(AdIdCallback callback) {
         callback(std::nullopt);
         return;
     }
-    source(std::move(callback));
+    // The SDK's request may throw (its bridge to the phone failed): that is logged and answered with no id,
+    // so the caller's flow goes on as without an id.
+    AdIdCallback answer = callback;
+    try {
+        source(std::move(callback));
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("AdIdUtility: the advertising id request failed: ") + error.what());
+        answer(std::nullopt);
+    }
 }
 
 void AdIdUtility::SetSource(AdIdSource source) { FrameworkScope::Get<SourceState>().source = std::move(source); }

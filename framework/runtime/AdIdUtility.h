@@ -15,7 +15,7 @@ public:
     using AdIdSource = std::function<void(AdIdCallback)>;
 
     // Asks for the id; the callback gets it when the SDK answers. Without a source (no attribution SDK in
-    // this build) the callback hears at once that there is no id.
+    // this build) the callback hears at once that there is no id; so it does when the request throws (logged).
     static void FetchAndDo(AdIdCallback callback);
 
     static void SetSource(AdIdSource source);
