@@ -14,6 +14,7 @@
 #include "app/SdkFaults.h"
 #include "app/Session.h"
 #include "app/SessionOptions.h"
+#include "sdk/faults/SdkFaults.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -35,17 +36,18 @@ struct Row {
 
 std::vector<Row> Rows() {
     std::vector<Row> rows;
-    rows.push_back({"no-fault", {}});
-    rows.push_back({"offline-start", {}, true});
+    rows.push_back({"no-fault", {}, false, std::nullopt});
+    rows.push_back({"offline-start", {}, true, std::nullopt});
     rows.push_back({"network-back-mid-session", {}, true, 1200});
     for (const auto& [standIn, faults] : App::SdkFaultPlan::Capabilities()) {
         for (Sdk::SdkFault fault : faults)
-            rows.push_back({standIn + "-" + std::string(Sdk::SdkFaultName(fault)), {{standIn, fault}}});
+            rows.push_back({standIn + "-" + std::string(Sdk::SdkFaultName(fault)), {{standIn, fault}}, false, std::nullopt});
     }
     return rows;
 }
 
-constexpr int kFrames = 14400;  // 120 s of virtual time: past every time-out and late answer, and a level played
+constexpr int kFrames = 14400;  // 120 s of virtual time at most: a level played to its outcome
+constexpr int kMinFrames = 3600;  // 30 s: past every time-out, late answer and the ad module's retries
 constexpr const char* kSentinelKey = "failure-table-sentinel";
 
 // Level loads and outcomes seen by the current session.
@@ -65,6 +67,7 @@ struct Outcome {
     bool sawMainScene = false;
     int levelsLoaded = 0;
     int levelOutcomes = 0;
+    bool faultShown = false;         // a stand-in acted on the row's fault
     std::set<std::string> problems;  // warning, error and exception lines
 };
 
@@ -97,9 +100,16 @@ Outcome RunSession(const Row& row, const fs::path& data) {
                 Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
             session.Runtime().Step();
             outcome.sawMainScene = outcome.sawMainScene || Engine::SceneManager::GetActiveScene().Name() == "MainGame";
+            if (frame >= kMinFrames && LevelOutcomes() >= 1 && !row.networkBackAtFrame)
+                break;
         }
         Managers::LevelManager::LevelLoaded().Unsubscribe(&OnLevelLoaded);
         Managers::LevelManager::LevelCompleted().Unsubscribe(&OnLevelCompleted);
+        // The simulated network's faults are set on its configuration, which it reads at every step.
+        for (const auto& [standIn, fault] : row.faults) {
+            outcome.faultShown = outcome.faultShown || standIn == App::SdkFaultPlan::kSimulatedAds ||
+                                 Sdk::SdkFaultBoard::Instance().Shown(standIn, fault);
+        }
     }
     Engine::Log::SetStderrEnabled(true);
     outcome.levelsLoaded = LevelsLoaded();
@@ -116,20 +126,33 @@ const std::set<std::string>& BaselineProblems() {
         const fs::path data = fs::temp_directory_path() / ("quiver-failure-baseline-" + std::to_string(::getpid()));
         fs::remove_all(data);
         fs::create_directories(data);
-        std::set<std::string> problems = RunSession(Row{"baseline", {}}, data).problems;
+        std::set<std::string> problems = RunSession(Row{"baseline", {}, false, std::nullopt}, data).problems;
         fs::remove_all(data);
         return problems;
     }();
     return baseline;
 }
 
-// Waits whose modules have no time-out yet, so an answer that never comes (or comes late) logs nothing; the
-// rest of their rows holds.
-const std::set<std::string>& SilentWaits() {
-    static const std::set<std::string> rows = {"OnlineServices-never-answers", "Adjust-never-answers",
-                                               "Adjust-answers-late", "SimulatedAds-never-answers",
-                                               "SimulatedAds-answers-late"};
-    return rows;
+// Stand-ins a session never calls: it plays on the simulated ad network rather than AppLovin MAX; the social
+// SDK starts only from the framework's start-up sequencer, which no scene of the game holds; the notification
+// module starts only from that sequencer too, so it never hands a notification to the phone. Their rows
+// check that the session plays on and that the fault indeed never came into play.
+const std::set<std::string>& UnreachedStandIns() {
+    static const std::set<std::string> standIns = {"AppLovinMax", "Facebook", "AndroidNotifications"};
+    return standIns;
+}
+
+// The phone's vibrator is used only on a won level, a struck box or chest: a session may end level 1 without.
+bool MayMissTheFault(const std::string& standIn) { return standIn == "Vibration"; }
+
+// Faults the system meets without a failure to log: a phone without an advertising id or a vibrator is an
+// ordinary phone (the ad module's tester check only notes an absent id in a debug line), and the tester check
+// is all that waits for the id.
+bool PassesUnlogged(const std::string& standIn, Sdk::SdkFault fault) {
+    using F = Sdk::SdkFault;
+    if (standIn == "AdvertisingId") return fault == F::NeverAnswers || fault == F::AnswersLate || fault == F::FailsToStart;
+    if (standIn == "Vibration") return fault == F::FailsToStart;
+    return false;
 }
 
 class FailureTableTest : public ::testing::TestWithParam<Row> {
@@ -150,9 +173,14 @@ TEST_P(FailureTableTest, ASessionFromAnEmptyDataFolderReachesLevelOneAndKeepsIts
     EXPECT_TRUE(outcome.sawMainScene) << row.name;
     EXPECT_GE(outcome.levelsLoaded, 1) << row.name << ": level 1 was not loaded";
     EXPECT_GE(outcome.levelOutcomes, 1) << row.name << ": level 1 was not played to an outcome";
-    // A fault is logged (an answer that only comes from another thread is no failure).
-    const bool mustLog = !row.faults.empty() && row.faults[0].second != Sdk::SdkFault::CallbackOffMainThread &&
-                         SilentWaits().count(row.name) == 0;
+    const bool unreached = !row.faults.empty() && UnreachedStandIns().count(row.faults[0].first) != 0;
+    if (!row.faults.empty() && (unreached || !MayMissTheFault(row.faults[0].first))) {
+        EXPECT_EQ(outcome.faultShown, !unreached) << row.name << ": whether the session met the fault";
+    }
+    // A fault the session met is logged (an answer that only comes from another thread is no failure).
+    const bool mustLog = !row.faults.empty() && outcome.faultShown &&
+                         row.faults[0].second != Sdk::SdkFault::CallbackOffMainThread &&
+                         !PassesUnlogged(row.faults[0].first, row.faults[0].second);
     if (mustLog) {
         const std::set<std::string>& baseline = BaselineProblems();
         const bool logged = std::any_of(outcome.problems.begin(), outcome.problems.end(),
