@@ -44,6 +44,8 @@ bool ParseFixed(std::string_view text, size_t at, size_t width, int& out) {
     return true;
 }
 
+constexpr int kLastStartYear = 2199;
+
 }  // namespace
 
 bool ParseIsoDate(std::string_view text, std::chrono::system_clock::time_point& out) {
@@ -72,7 +74,9 @@ bool ParseIsoDate(std::string_view text, std::chrono::system_clock::time_point& 
     }
     const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                                            std::chrono::day(static_cast<unsigned>(day))};
-    if (!date.ok() || year < 1970 || hour > 23 || minute > 59 || second > 59) {
+    // The clock counts nanoseconds in 64 bits, which ends in 2262: a start after kLastStartYear leaves a
+    // session decades of virtual time before it.
+    if (!date.ok() || year < 1970 || year > kLastStartYear || hour > 23 || minute > 59 || second > 59) {
         return false;
     }
     out = std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +

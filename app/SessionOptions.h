@@ -43,7 +43,8 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args, std::string defaultAssetsPath);
 std::string UsageText();
 
-// "2026-03-01", "2026-03-01T08:30", "2026-03-01T08:30:15" or the same with a trailing "Z"; always UTC.
+// "2026-03-01", "2026-03-01T08:30", "2026-03-01T08:30:15" or the same with a trailing "Z"; always UTC;
+// years 1970 to 2199.
 bool ParseIsoDate(std::string_view text, std::chrono::system_clock::time_point& out);
 
 }  // namespace App

@@ -111,6 +111,7 @@ put("privacy_text", "links", 'Read our <link="privacy">Privacy Policy</link> and
 put("command_line", "frames", b"--frames\x00600\x00--offline")
 put("command_line", "all", b"--assets=/a\x00--data-dir\x00/d\x00--seconds\x002.5\x00--seed\x007\x00--log-level\x00error\x00--journal\x00j\x00--no-bot\x00--debug-page\x00Dravik\x00--realtime")
 put("command_line", "bad", b"--frames\x00-1\x00--nope")
+put("command_line", "start_date_past_the_clock", b"--start-date\x003333-03-22")
 
 sheet = asset("Localization/ConsentTexts.tsv")
 put("localization", "sheet_tab", bytes([1]) + sheet)

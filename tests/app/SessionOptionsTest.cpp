@@ -85,6 +85,8 @@ TEST(SessionOptions, RefusesBadCommandLines) {
          "--start-date needs an ISO 8601 date in UTC (2026-03-01 or 2026-03-01T08:00:00Z), got \"2026-02-30\""},
         {{"--start-date", "2026-03-01T25:00Z"},
          "--start-date needs an ISO 8601 date in UTC (2026-03-01 or 2026-03-01T08:00:00Z), got \"2026-03-01T25:00Z\""},
+        {{"--start-date", "3333-03-22"},
+         "--start-date needs an ISO 8601 date in UTC (2026-03-01 or 2026-03-01T08:00:00Z), got \"3333-03-22\""},
     };
     for (const Case& c : cases) {
         const App::ParsedCommandLine parsed = Parse(c.args);
