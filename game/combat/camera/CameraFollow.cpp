@@ -36,11 +36,7 @@ constexpr float kAimFovDefault = 60.0f;
 constexpr float kAimFovSmoothSec = 0.5f;
 constexpr float kPhysicsStepSec = 0.02f;
 
-PlayerController* Rig() {
-    if (PlayerController* existing = PlayerController::ExistingInstance())
-        return existing;
-    return Engine::FindObjectOfType<PlayerController>();
-}
+PlayerController* Rig() { return Models::FindManager<PlayerController>(); }
 
 // The tutorial overlay while the tutorial is not done; none otherwise.
 KestanTutorialBehaviour* LiveTutorial() {

@@ -14,6 +14,7 @@
 #include "game/flow/VibrationManager.h"
 #include "game/flow/economy/ShopManager.h"
 #include "game/flow/economy/WeaponItem.h"
+#include "game/flow/models/SceneManagers.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ constexpr float kArrivedSquared = 0.0004f;
 const glm::vec3 kChinOffset{0.0f, -0.4f, 0.0f};
 constexpr float kChinSmoothSec = 0.3f;
 
-PlayerController* Rig() {
-    if (PlayerController* existing = PlayerController::ExistingInstance())
-        return existing;
-    return Engine::FindObjectOfType<PlayerController>();
-}
+PlayerController* Rig() { return Models::FindManager<PlayerController>(); }
 
 const Engine::ObjectTemplate::ComponentNode* FindBulletNode(const Engine::ObjectTemplate::Node& node) {
     for (const Engine::ObjectTemplate::ComponentNode& component : node.components) {

@@ -47,16 +47,9 @@ GunStatics& Statics() { return CorvaneGames::Pellmark::FrameworkScope::Get<GunSt
 
 constexpr int kTutorialArrows = 150;
 
-PlayerController* Rig() {
-    if (PlayerController* existing = PlayerController::ExistingInstance())
-        return existing;
-    return Engine::FindObjectOfType<PlayerController>();
-}
+PlayerController* Rig() { return Models::FindManager<PlayerController>(); }
 
-CameraFollow* Director() {
-    return CameraFollow::HasResolved() || Engine::FindObjectOfType<CameraFollow>() ? CameraFollow::Instance()
-                                                                                    : nullptr;
-}
+CameraFollow* Director() { return CombatScene::CameraDirector(); }
 
 ArrowRigController* ArrowRig() {
     return ArrowRigController::HasResolved() || Engine::FindObjectOfType<ArrowRigController>()

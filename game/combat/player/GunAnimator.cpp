@@ -7,6 +7,7 @@
 #include "game/combat/player/PlayerController.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/models/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/screens/topbar/TopBarView.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 constexpr int kTutorialArrows = 150;
 
-PlayerController* Rig() {
-    if (PlayerController* existing = PlayerController::ExistingInstance())
-        return existing;
-    return Engine::FindObjectOfType<PlayerController>();
-}
+PlayerController* Rig() { return Models::FindManager<PlayerController>(); }
 
 }  // namespace
 

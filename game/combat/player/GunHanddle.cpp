@@ -6,17 +6,14 @@
 #include "game/combat/player/FPSController.h"
 #include "game/combat/player/Gun.h"
 #include "game/flow/VibrationManager.h"
+#include "game/flow/models/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 
 namespace {
 
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<GunHanddle>(), true);
 
-PlayerController* Rig() {
-    if (PlayerController* existing = PlayerController::ExistingInstance())
-        return existing;
-    return Engine::FindObjectOfType<PlayerController>();
-}
+PlayerController* Rig() { return Models::FindManager<PlayerController>(); }
 
 }  // namespace
 

@@ -32,17 +32,11 @@
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/ShopManager.h"
 #include "game/flow/economy/WeaponItem.h"
+#include "game/flow/models/SceneManagers.h"
 
 namespace {
 
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<PlayerController>(), true);
-
-template <class T>
-T* ExistingManager() {
-    if (T* existing = T::ExistingInstance())
-        return existing;
-    return Engine::FindObjectOfType<T>();
-}
 
 // Switches off the arrow rig's current arrow model and plays the bow's idle.
 void HideArrowAndIdleBow() {
@@ -59,12 +53,12 @@ void HideArrowAndIdleBow() {
 CameraFollow* Director() { return CombatScene::CameraDirector(); }
 
 int LiveEnemyCount() {
-    EnemyManager* enemies = ExistingManager<EnemyManager>();
+    EnemyManager* enemies = Models::FindManager<EnemyManager>();
     return enemies != nullptr ? enemies->LiveEnemyCount() : 0;
 }
 
 bool FirstSession() {
-    Managers::GameManager* game = ExistingManager<Managers::GameManager>();
+    Managers::GameManager* game = Models::FindManager<Managers::GameManager>();
     return game != nullptr && game->firstSession;
 }
 
@@ -163,7 +157,7 @@ void PlayerController::CoverStopAnim(float pauseTime, std::string_view stopAnim,
     Engine::AudioSource* footsteps = FootstepSource();
 
     if (FirstSession()) {
-        if (auto* ui = ExistingManager<Managers::UIManager>())
+        if (auto* ui = Models::FindManager<Managers::UIManager>())
             ui->ShowStartMenuPopup({});
         transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         FireTrigger("Stop", false);
@@ -184,7 +178,7 @@ void PlayerController::CoverStopAnim(float pauseTime, std::string_view stopAnim,
         playerState = PlayerState::Idle;
         FireTrigger(stopAnim, false);
         startAnimString = std::string(starAnim);
-        EnemyManager* enemies = ExistingManager<EnemyManager>();
+        EnemyManager* enemies = Models::FindManager<EnemyManager>();
         Engine::GameObject* enemy =
             enemies != nullptr && !enemies->enemyList.empty() ? enemies->enemyList.front().Get() : nullptr;
         if (enemy != nullptr && LiveEnemyCount() > 0) {
@@ -279,7 +273,7 @@ Engine::Routine PlayerController::FPSOpen() {
 
 bool PlayerController::CanContinue() const {
     const Gun* bow = Gun::gun();
-    const EnemyManager* enemies = ExistingManager<EnemyManager>();
+    const EnemyManager* enemies = Models::FindManager<EnemyManager>();
     return bow != nullptr && bow->Clip > 0 && enemies != nullptr && enemies->currentLevel_enemyCounter > 0 && !dead;
 }
 
@@ -425,7 +419,7 @@ namespace {
 template <class Item>
 std::shared_ptr<Item> SelectedItem(Models::ShopItemCategory category, std::string storedId,
                                    const std::string& defaultId) {
-    if (auto* shop = ExistingManager<Managers::ShopManager>()) {
+    if (auto* shop = Models::FindManager<Managers::ShopManager>()) {
         bool repair = storedId.empty();
         if (!repair) {
             try {
@@ -452,14 +446,14 @@ std::shared_ptr<Item> SelectedItem(Models::ShopItemCategory category, std::strin
             storedId = Models::PlayerData::SelectedArrow();
             break;
     }
-    auto* inventory = ExistingManager<Managers::InventoryManager>();
+    auto* inventory = Models::FindManager<Managers::InventoryManager>();
     if (inventory == nullptr)
         return nullptr;
     return std::dynamic_pointer_cast<Item>(inventory->GetItemData(storedId));
 }
 
 std::string DefaultId(Models::ShopItemCategory category) {
-    auto* shop = ExistingManager<Managers::ShopManager>();
+    auto* shop = Models::FindManager<Managers::ShopManager>();
     if (shop == nullptr)
         return {};
     switch (category) {
