@@ -48,6 +48,8 @@ TEST(SdkFaultsTest, ABadFileIsRefusedNamingTheEntry) {
               R"(faults[0]: Admost cannot show the fault "no-fill" (it can: never-answers, )"},
              {R"({"faults": [{"sdk": "SimulatedAds", "fault": "sometimes"}]})",
               R"(faults[0]: SimulatedAds cannot show the fault "sometimes")"},
+             {R"({"faults": [{"sdk": "AppLovinMax", "fault": "no-fill"}, {"sdk": "Vibration", "fault": "no-fill"}]})",
+              R"(faults[1]: Vibration cannot show the fault "no-fill" (it can: fails-to-start, throws))"},
          }) {
         SdkFaultPlan plan;
         std::string error;
