@@ -71,7 +71,8 @@ bool VibrationService::VibratorPresent() const {
 
 void VibrationService::ThrowIfTold(std::string_view method) const {
     if (runtime_.GetService<SdkFaultBoard>().Has(kStandInName, SdkFault::ThrowsFromCall))
-        throw JavaException("java.lang.SecurityException", std::string(method) + " requires android.permission.VIBRATE");
+        throw JavaException("java.lang.SecurityException",
+                            std::string(method) + " requires android.permission.VIBRATE");
 }
 
 std::shared_ptr<VibrationEffectData> VibrationService::NewEffect(VibrationEffectData::Kind kind) {

@@ -41,7 +41,8 @@ std::vector<Row> Rows() {
     rows.push_back({"network-back-mid-session", {}, true, 1200});
     for (const auto& [standIn, faults] : App::SdkFaultPlan::Capabilities()) {
         for (Sdk::SdkFault fault : faults)
-            rows.push_back({standIn + "-" + std::string(Sdk::SdkFaultName(fault)), {{standIn, fault}}, false, std::nullopt});
+            rows.push_back(
+                {standIn + "-" + std::string(Sdk::SdkFaultName(fault)), {{standIn, fault}}, false, std::nullopt});
     }
     return rows;
 }
@@ -150,7 +151,8 @@ bool MayMissTheFault(const std::string& standIn) { return standIn == "Vibration"
 // is all that waits for the id.
 bool PassesUnlogged(const std::string& standIn, Sdk::SdkFault fault) {
     using F = Sdk::SdkFault;
-    if (standIn == "AdvertisingId") return fault == F::NeverAnswers || fault == F::AnswersLate || fault == F::FailsToStart;
+    if (standIn == "AdvertisingId")
+        return fault == F::NeverAnswers || fault == F::AnswersLate || fault == F::FailsToStart;
     if (standIn == "Vibration") return fault == F::FailsToStart;
     return false;
 }

@@ -160,7 +160,8 @@ TEST(SdkFaultsTest, TheAdNetworkFailsItsLoadsAndShowsAsTold) {
         callbacks.OnAdLoadFailed.Add([&seen](const std::string&, const AppLovin::ErrorInfo& error) {
             seen.push_back("loadFailed:" + std::to_string(error.code));
         });
-        callbacks.OnAdDisplayed.Add([&seen](const std::string&, const AppLovin::AdInfo&) { seen.push_back("displayed"); });
+        callbacks.OnAdDisplayed.Add(
+            [&seen](const std::string&, const AppLovin::AdInfo&) { seen.push_back("displayed"); });
         callbacks.OnAdDisplayFailed.Add([&seen](const std::string&, const AppLovin::ErrorInfo& error,
                                                 const AppLovin::AdInfo&) {
             seen.push_back("displayFailed:" + std::to_string(error.code));
