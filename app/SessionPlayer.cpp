@@ -521,7 +521,8 @@ bool SessionPlayer::HandleScreens() {
         if (chance(0.3f)) {
             tapped = tapFirst({"MultiplyRewardAdButton"});
         }
-        if (!tapped && chance(0.25f)) {
+        // The shop is visited from the level map, between levels: the victory popup's map button leads there.
+        if (!tapped && (shopVisitDue_ || chance(0.25f))) {
             tapped = tapFirst({"MapButton"});
         }
         tapped = tapped || tapFirst({"ContinueButton", "CrossPromoLargeCloseButton"});
