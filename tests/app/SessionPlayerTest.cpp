@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -163,6 +164,62 @@ TEST(SessionPlayerTest, AReplayedSessionWritesTheSameJournalAndSummary) {
     EXPECT_TRUE(journals[0] == journals[1]) << "the journals differ";
     EXPECT_EQ(WithoutWallLine(outs[0]), WithoutWallLine(outs[1]));
     EXPECT_NE(outs[0].find("quiver: levels "), std::string::npos) << outs[0];
+}
+
+// The journal keeps only its latest entries in memory; the summary still counts every analytics call of the
+// session, as the file lists them, and every level's outcome counts the arrows that left the bow.
+TEST(SessionPlayerTest, TheSummaryCountsTheWholeSessionWhileTheJournalKeepsItsLatestEntries) {
+    TestSupport::SandboxFolders folders("player-counts");
+    const std::string journal = (folders.Root() / "journal.jsonl").string();
+    App::SessionOptions options;
+    options.assetsPath = App::DefaultAssetsPath();
+    options.dataDir = folders.Data().string();
+    options.journalPath = journal;
+    options.levels = 3;
+    options.seed = 7;
+    options.logLevel = Engine::LogLevel::None;
+    App::ParseIsoDate("2026-03-02T09:00:00Z", options.startDate.emplace());
+    App::Session session(options);
+    ASSERT_TRUE(session.Start());
+    Sdk::Journal& memory = Sdk::Journal::Instance();
+    EXPECT_EQ(memory.MemoryLimit(), App::Session::kJournalEntriesKept);
+    constexpr size_t kKept = 16;  // far fewer than three levels record
+    memory.SetMemoryLimit(kKept);
+    session.Run();
+    const App::SessionSummary summary = session.Summary();
+
+    EXPECT_EQ(memory.Count(), kKept);
+    EXPECT_GT(memory.RecordedCount(), kKept);
+    std::istringstream lines(ReadFile(journal));
+    std::map<std::string, int> fromFile;
+    size_t lineCount = 0;
+    int outcomes = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++lineCount;
+        const auto json = nlohmann::ordered_json::parse(line);
+        Sdk::JournalEntry entry;
+        entry.source = json["source"].get<std::string>();
+        entry.call = json["call"].get<std::string>();
+        entry.fields = json["fields"];
+        if (entry.source == "FirebaseAnalytics" && entry.call == "LogEvent") {
+            ++fromFile["FirebaseAnalytics LogEvent " + entry.fields.value("name", "")];
+        }
+        if (entry.source == "Player" && entry.call == "LevelOutcome") {
+            ++outcomes;
+            EXPECT_GE(entry.fields.value("arrows", -1), 0);
+        }
+    }
+    EXPECT_EQ(lineCount, memory.RecordedCount());
+    EXPECT_EQ(outcomes, 3);
+    ASSERT_FALSE(fromFile.empty());
+    for (const auto& [name, count] : fromFile) {
+        const std::string counted = name + " " + std::to_string(count);
+        const bool listed = summary.player.find(counted + ",") != std::string::npos ||
+                            summary.player.size() >= counted.size() &&
+                                summary.player.compare(summary.player.size() - counted.size(), counted.size(),
+                                                       counted) == 0;
+        EXPECT_TRUE(listed) << counted << " in " << summary.player;
+    }
 }
 
 struct StoredProgress {
