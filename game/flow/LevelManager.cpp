@@ -78,14 +78,10 @@ void LevelManager::LoadLevel() {
         Engine::Log::Error("LevelManager: level template '" + path + "' is missing; no level is loaded");
         return;
     }
-    const bool checked = std::find(checkedLevels_.begin(), checkedLevels_.end(), levelTemplate) != checkedLevels_.end();
-    if (!checked) {
-        if (const auto breach = LevelTemplateRules::CheckTemplate(*levelTemplate)) {
-            Engine::Log::Error("LevelManager: level template '" + path + "' is refused: " + breach->Text() +
-                               "; no level is loaded");
-            return;
-        }
-        checkedLevels_.push_back(levelTemplate);
+    if (const std::optional<LevelTemplateRules::Breach>& breach = Checked(levelTemplate).breach) {
+        Engine::Log::Error("LevelManager: level template '" + path + "' is refused: " + breach->Text() +
+                           "; no level is loaded");
+        return;
     }
     Engine::GameObject* instance = Engine::Instantiate(levelTemplate);
     Behaviours::LevelBehaviour* level = instance != nullptr ? instance->GetComponent<Behaviours::LevelBehaviour>()
@@ -113,6 +109,30 @@ void LevelManager::LoadLevel() {
     }
     ListenToCurrentLevel();
     LevelLoaded().Raise();
+}
+
+void LevelManager::Awake() {
+    CheckListedLevels();
+}
+
+void LevelManager::CheckListedLevels() {
+    for (const std::vector<std::string>* list : {&levelNameList, &loopedLevelNameList}) {
+        for (const std::string& name : *list) {
+            const std::string path = std::string(kLevelFolder) + name;
+            if (std::shared_ptr<Engine::ObjectTemplate> level = Engine::Resources::Load<Engine::ObjectTemplate>(path))
+                Checked(level);
+        }
+    }
+}
+
+const LevelManager::CheckedLevel& LevelManager::Checked(const std::shared_ptr<Engine::ObjectTemplate>& level) {
+    const auto found = std::find_if(checkedLevels_.begin(), checkedLevels_.end(),
+                                    [&level](const CheckedLevel& checked) { return checked.level == level; });
+    if (found != checkedLevels_.end())
+        return *found;
+    std::optional<LevelTemplateRules::Breach> breach = LevelTemplateRules::CheckTemplate(*level);
+    checkedLevels_.push_back(CheckedLevel{level, std::move(breach)});
+    return checkedLevels_.back();
 }
 
 void LevelManager::DisposeLevel() {

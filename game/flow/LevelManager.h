@@ -13,6 +13,7 @@
 #include "framework/core/Event.h"
 #include "game/flow/LevelBehaviour.h"
 #include "game/flow/LevelFinishedArgs.h"
+#include "game/flow/LevelTemplateRules.h"
 #include "game/flow/SingletonBehaviour.h"
 
 namespace Managers {
@@ -62,16 +63,30 @@ public:
     void CurrentLevelOnCompleted(bool success);
 
 protected:
+    // Checks every level template of both lists while the scene loads (see CheckListedLevels).
+    void Awake() override;
     void OnDestroy() override;
 
 private:
+    struct CheckedLevel {
+        std::shared_ptr<const Engine::ObjectTemplate> level;
+        std::optional<LevelTemplateRules::Breach> breach;
+    };
+
+    // Loads and checks the templates the two lists name, so that loading a level later, in the middle of
+    // play, builds no checking copies: the checks build each template and its enemies once more, which is
+    // far more work than one frame can hold. Missing templates are left to LoadLevel to report.
+    void CheckListedLevels();
+    // The checks' outcome for a loaded template, run on first sight and kept.
+    const CheckedLevel& Checked(const std::shared_ptr<Engine::ObjectTemplate>& level);
     void ListenToCurrentLevel();
     void StopListeningToCurrentLevel();
 
     Engine::Handle<Behaviours::LevelBehaviour> listenedLevel_;
-    // Level templates that passed the authoring checks: a loaded template does not change, so a retry or a
-    // second visit skips building the checking copy again. Held, so an address is never taken for another.
-    std::vector<std::shared_ptr<const Engine::ObjectTemplate>> checkedLevels_;
+    // Level templates checked so far, with the outcome: a loaded template does not change, so a retry or a
+    // second visit skips building the checking copy again. Held, so an address is never taken for another,
+    // and so a level loads from memory.
+    std::vector<CheckedLevel> checkedLevels_;
 };
 
 }  // namespace Managers
