@@ -38,8 +38,7 @@ bool CombatScene::TagIn(std::string_view tag, const std::vector<std::string>& ta
 }
 
 CameraFollow* CombatScene::CameraDirector() {
-    if (!CameraFollow::HasResolved() && Engine::FindObjectOfType<CameraFollow>() == nullptr) return nullptr;
-    return CameraFollow::Instance();
+    return Models::FindManager<CameraFollow>();
 }
 
 Views::TopBarView* CombatScene::TopBarView() {

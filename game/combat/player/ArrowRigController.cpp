@@ -144,9 +144,7 @@ void ArrowRigController::AimArrow() {
             arrow->transform().SetParent(AimTarget.Get(), false);
     }
     ArrowResetTransform();
-    Managers::ShopManager* shop = Managers::ShopManager::ExistingInstance();
-    if (shop == nullptr)
-        shop = Engine::FindObjectOfType<Managers::ShopManager>();
+    Managers::ShopManager* shop = Models::FindManager<Managers::ShopManager>();
     if (shop == nullptr)
         return;
     Managers::ShopManager::EntryPtr entry = shop->Find(Models::PlayerData::SelectedGun());
@@ -164,9 +162,7 @@ ArrowRigController::BowChinDraw ArrowRigController::ChinDrawHandler() {
 
 void ArrowRigController::ChinDrawArrow() {
     if (auto* source = gameObject().GetComponent<Engine::AudioSource>()) {
-        Managers::AudioManager* audio = Managers::AudioManager::ExistingInstance();
-        if (audio == nullptr)
-            audio = Engine::FindObjectOfType<Managers::AudioManager>();
+        Managers::AudioManager* audio = Models::FindManager<Managers::AudioManager>();
         if (audio != nullptr)
             audio->Register(source);
         if (drawAudioClip && source->IsActiveAndEnabled())
@@ -197,9 +193,7 @@ void ArrowRigController::ChinDrawEvent(Engine::Transform* currenttarget, glm::ve
 }
 
 bool ArrowRigController::AnyPopupActive() {
-    Managers::UIManager* ui = Managers::UIManager::ExistingInstance();
-    if (ui == nullptr)
-        ui = Engine::FindObjectOfType<Managers::UIManager>();
+    Managers::UIManager* ui = Models::FindManager<Managers::UIManager>();
     return ui != nullptr && ui->AnyPopupActive();
 }
 

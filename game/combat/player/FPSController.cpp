@@ -16,6 +16,7 @@
 #include "game/combat/player/PlayerController.h"
 #include "game/flow/VibrationManager.h"
 #include "game/flow/models/TopBarModel.h"
+#include "game/flow/models/SceneManagers.h"
 
 namespace {
 
@@ -29,10 +30,8 @@ constexpr float kDragThresholdPx = 2.0f;
 constexpr float kRecordThresholdPx = 1.0f;
 
 Engine::AimReticle* Reticle() {
-    if (CameraFollow::HasResolved() || Engine::FindObjectOfType<CameraFollow>() != nullptr) {
-        if (CameraFollow* director = CameraFollow::Instance(); director != nullptr && director->aimReticle)
-            return director->aimReticle.Get();
-    }
+    if (CameraFollow* director = Models::FindManager<CameraFollow>(); director != nullptr && director->aimReticle)
+        return director->aimReticle.Get();
     return Engine::FindObjectOfType<Engine::AimReticle>();
 }
 
@@ -104,9 +103,7 @@ void FPSController::FpsControllerReset() {
 void FPSController::CameraForceRotation(glm::vec3 rotation) { (void)rotation; }
 
 bool FPSController::GatePassed() {
-    PlayerController* rig = PlayerController::ExistingInstance();
-    if (rig == nullptr)
-        rig = Engine::FindObjectOfType<PlayerController>();
+    PlayerController* rig = Models::FindManager<PlayerController>();
     return rig != nullptr && rig->isGunControl && HasShotBits(rig->shotState, ShotState::FpsisReady);
 }
 

@@ -10,6 +10,7 @@
 #include "game/combat/player/GunHanddle.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/models/SceneManagers.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<FPSInputController>(), true);
@@ -31,9 +32,7 @@ void FPSInputController::Start() {
     Engine::Input::SetMultiTouchEnabled(false);
     tempStability = Models::PlayerData::GunStability();
     audiosource = gameObject().GetComponent<Engine::AudioSource>();
-    Managers::AudioManager* audio = Managers::AudioManager::ExistingInstance();
-    if (audio == nullptr)
-        audio = Engine::FindObjectOfType<Managers::AudioManager>();
+    Managers::AudioManager* audio = Models::FindManager<Managers::AudioManager>();
     if (audio != nullptr && audiosource)
         audio->Register(audiosource.Get());
 }

@@ -52,9 +52,7 @@ PlayerController* Rig() { return Models::FindManager<PlayerController>(); }
 CameraFollow* Director() { return CombatScene::CameraDirector(); }
 
 ArrowRigController* ArrowRig() {
-    return ArrowRigController::HasResolved() || Engine::FindObjectOfType<ArrowRigController>()
-               ? ArrowRigController::Instance()
-               : nullptr;
+    return Models::FindManager<ArrowRigController>();
 }
 
 bool TaggedHuman(const Engine::GameObject& object) {

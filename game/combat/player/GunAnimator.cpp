@@ -38,9 +38,7 @@ void GunAnimator::Start() {
     ShowClipText();
     if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
         topBar->Bullet.SetValue(Clip);
-    Managers::AudioManager* audio = Managers::AudioManager::ExistingInstance();
-    if (audio == nullptr)
-        audio = Engine::FindObjectOfType<Managers::AudioManager>();
+    Managers::AudioManager* audio = Models::FindManager<Managers::AudioManager>();
     if (audio != nullptr && audiosource)
         audio->Register(audiosource.Get());
 }

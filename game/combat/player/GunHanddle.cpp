@@ -70,10 +70,7 @@ void GunHanddle::Shoot() {
         return;
     if (!rig->characterControl || !rig->characterControl->ActiveInHierarchy())
         return;
-    ArrowRigController* arrowRig = ArrowRigController::HasResolved() ||
-                                           Engine::FindObjectOfType<ArrowRigController>() != nullptr
-                                       ? ArrowRigController::Instance()
-                                       : nullptr;
+    ArrowRigController* arrowRig = Models::FindManager<ArrowRigController>();
     Engine::GameObject* model = arrowRig != nullptr ? arrowRig->CurrentArrowCheck() : nullptr;
     if (model == nullptr || !model->ActiveInHierarchy())
         return;

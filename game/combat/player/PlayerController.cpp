@@ -40,9 +40,7 @@ namespace {
 
 // Switches off the arrow rig's current arrow model and plays the bow's idle.
 void HideArrowAndIdleBow() {
-    ArrowRigController* rig = ArrowRigController::HasResolved() || Engine::FindObjectOfType<ArrowRigController>()
-                                  ? ArrowRigController::Instance()
-                                  : nullptr;
+    ArrowRigController* rig = Models::FindManager<ArrowRigController>();
     if (rig == nullptr)
         return;
     if (Engine::GameObject* arrow = rig->CurrentArrowCheck())

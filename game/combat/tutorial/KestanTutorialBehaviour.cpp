@@ -4,6 +4,7 @@
 #include "framework/core/FrameworkScope.h"
 #include "game/combat/camera/CameraFollow.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/models/SceneManagers.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ bool Shown(const Engine::Handle<Engine::GameObject>& hint) {
 bool TutorialDone() { return Models::PlayerData::DidKestanTutorial(); }
 
 bool CloseChaseActive() {
-    if (!CameraFollow::HasResolved() && Engine::FindObjectOfType<CameraFollow>() == nullptr)
-        return false;
-    CameraFollow* director = CameraFollow::Instance();
+    CameraFollow* director = Models::FindManager<CameraFollow>();
     return director != nullptr && director->FullFollowActive();
 }
 

@@ -6,6 +6,7 @@
 #include "game/combat/tutorial/TutorialBaseBehaviour.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/UIManager.h"
+#include "game/flow/models/SceneManagers.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<TutorialManager>(), true);
@@ -34,9 +35,7 @@ void TutorialManager::OnLevelLoadedTutorial() {
     auto found = tutorials.find(Models::PlayerData::LastPlayedLevel());
     if (found == tutorials.end() || !found->second)
         return;
-    Managers::UIManager* ui = Managers::UIManager::ExistingInstance();
-    if (ui == nullptr)
-        ui = Engine::FindObjectOfType<Managers::UIManager>();
+    Managers::UIManager* ui = Models::FindManager<Managers::UIManager>();
     Engine::Transform* panel = ui != nullptr && ui->InGamePanel ? &ui->InGamePanel->transform() : nullptr;
     Engine::GameObject* overlay = Engine::Instantiate(found->second, panel);
     if (overlay == nullptr) {
