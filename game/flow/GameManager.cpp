@@ -90,11 +90,6 @@ GameManager* SceneGame() {
     return Models::FindManager<GameManager>();
 }
 
-Models::VictoryModel* Victory() {
-    auto* viewModel = UIModule::Get<ViewModels::VictoryViewModel>();
-    return viewModel != nullptr ? viewModel->Model() : nullptr;
-}
-
 void LoadLevel() {
     if (LevelManager* levels = LevelManager::Instance())
         levels->LoadLevel();
@@ -329,7 +324,7 @@ void GameManager::WinGame() {
     if (auto* crossPromo = UIModule::Get<ViewModels::CrossPromoViewModel>())
         crossPromo->InitializeCrossPromo();
     auto showVictory = [] {
-        Models::VictoryModel* victory = Victory();
+        Models::VictoryModel* victory = Models::VictoryModel::Find();
         const int earned = (victory != nullptr ? victory->EarnedMoney.Value() : 0) + kLevelBaseMoney;
         if (UIManager* uiManager = UIManager::Instance())
             uiManager->ShowVictoryPopup(earned, {}, false);
@@ -505,7 +500,7 @@ void GameManager::RetryGame() {
             animator->SetEnabled(true);
         rig->RagdollBodiesIsKinematic(true);
     }
-    if (Models::VictoryModel* victory = Victory())
+    if (Models::VictoryModel* victory = Models::VictoryModel::Find())
         victory->PointUpdate();
 
     auto afterCover = [] {

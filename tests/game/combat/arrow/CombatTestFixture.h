@@ -228,6 +228,22 @@ protected:
         return arrow;
     }
 
+    // A hit record on the zone's first collider at its position.
+    static Engine::RaycastHit HitOn(Engine::Component& zone) {
+        Engine::RaycastHit hit;
+        hit.collider = zone.gameObject().GetComponent<Engine::Collider>();
+        hit.point = zone.transform().position();
+        hit.normal = {0, 0, -1};
+        return hit;
+    }
+
+    // An arrow that has launched (its first frame ran) far from everything.
+    AsBullet* LaunchedArrow(int damage = 10, ArrowType type = ArrowType::DefaultArrow) {
+        AsBullet* arrow = MakeArrow({100, 100, 0}, damage, 1.0f, {0, 0, 1}, type);
+        StepFrames(1);
+        return arrow;
+    }
+
     void StepSeconds(double sec) { runtime_->StepSeconds(sec); }
     void StepFrames(int frames) { runtime_->StepFrames(frames); }
     Engine::LogCapture& Log() { return *capture_; }

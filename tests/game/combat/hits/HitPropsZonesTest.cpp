@@ -12,20 +12,6 @@ namespace {
 
 class HitPropsZonesTest : public CombatTestFixture {
 protected:
-    static Engine::RaycastHit HitOn(Engine::Component& zone) {
-        Engine::RaycastHit hit;
-        hit.collider = zone.gameObject().GetComponent<Engine::Collider>();
-        hit.point = zone.transform().position();
-        hit.normal = {0, 0, -1};
-        return hit;
-    }
-
-    AsBullet* LaunchedArrow() {
-        AsBullet* arrow = MakeArrow({100, 100, 0}, 10, 1.0f);
-        StepFrames(1);
-        return arrow;
-    }
-
     Engine::Rigidbody* LoosePiece(const char* name, glm::vec3 position) {
         Engine::GameObject* piece = Engine::GameObject::Create(name);
         piece->transform().SetPosition(position);

@@ -25,20 +25,6 @@ protected:
         zone->radiusexp = radius;
         return zone;
     }
-
-    static Engine::RaycastHit HitOn(Engine::Component& zone) {
-        Engine::RaycastHit hit;
-        hit.collider = zone.gameObject().GetComponent<Engine::Collider>();
-        hit.point = zone.transform().position();
-        hit.normal = {0, 0, -1};
-        return hit;
-    }
-
-    AsBullet* LaunchedArrow() {
-        AsBullet* arrow = MakeArrow({100, 100, 0}, 10, 1.0f);
-        StepFrames(1);
-        return arrow;
-    }
 };
 
 TEST_F(ExplosionObjectsTest, AnExplosionDamagesTheCharactersInItsRadiusAndEndsSlowMotion) {
