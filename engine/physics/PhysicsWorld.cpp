@@ -1083,19 +1083,14 @@ Collider* ResolveCollider(const btCollisionObject& object, int childIndex) {
 }  // namespace
 
 std::vector<PhysicsWorld::PendingEvent> PhysicsWorld::CollectEvents() {
-    // Every touching contact point of the step, then per collider pair (in key order) the first of its
-    // deepest points; sorted lists rather than a tree of pairs, as a busy step has hundreds of points.
     struct Touch {
-        PairKey key;
-        uint32_t seen = 0;  // order of the point within the step
         PairState colliders;
         float depth = 1.0f;
         glm::vec3 point{0.0f};
         glm::vec3 normalTowardA{0.0f};
     };
-    std::vector<Touch> triggers;
-    std::vector<Touch> contacts;
-    uint32_t seen = 0;
+    std::map<PairKey, Touch> triggers;
+    std::map<PairKey, Touch> contacts;
     const int manifolds = impl_->dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* manifold = impl_->dispatcher.getManifoldByIndexInternal(i);
@@ -1112,44 +1107,23 @@ std::vector<PhysicsWorld::PendingEvent> PhysicsWorld::CollectEvents() {
             if (point.getDistance() > (trigger ? kTriggerSlop : kContactSlop)) {
                 continue;
             }
-            const PairKey key = KeyOf(*c0, *c1);
-            if (!ignored_.empty() && ignored_.count(key) > 0) {
+            PairKey key = KeyOf(*c0, *c1);
+            if (ignored_.count(key) > 0) {
                 continue;
             }
-            Touch touch;
-            touch.key = key;
-            touch.seen = seen++;
-            const bool c0First = c0->InstanceId() < c1->InstanceId();
-            touch.colliders = c0First ? PairState{c0, c1} : PairState{c1, c0};
-            touch.depth = point.getDistance();
-            touch.point = BulletMath::ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-            // Bullet's normal on B points toward A (body0).
-            const glm::vec3 towardBody0 = BulletMath::ToGlm(point.m_normalWorldOnB);
-            touch.normalTowardA = c0First ? towardBody0 : -towardBody0;
-            (trigger ? triggers : contacts).push_back(touch);
+            auto& table = trigger ? triggers : contacts;
+            Touch& touch = table[key];
+            if (touch.colliders.a == nullptr || point.getDistance() < touch.depth) {
+                bool c0First = c0->InstanceId() < c1->InstanceId();
+                touch.colliders = c0First ? PairState{c0, c1} : PairState{c1, c0};
+                touch.depth = point.getDistance();
+                touch.point = BulletMath::ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+                // Bullet's normal on B points toward A (body0).
+                glm::vec3 towardBody0 = BulletMath::ToGlm(point.m_normalWorldOnB);
+                touch.normalTowardA = c0First ? towardBody0 : -towardBody0;
+            }
         }
     }
-    // One entry per pair, in key order: its first point of the least depth.
-    auto byPair = [](std::vector<Touch>& touches) {
-        std::sort(touches.begin(), touches.end(), [](const Touch& a, const Touch& b) {
-            return a.key == b.key ? a.seen < b.seen : a.key < b.key;
-        });
-        size_t kept = 0;
-        for (size_t i = 0; i < touches.size();) {
-            size_t best = i;
-            size_t next = i + 1;
-            for (; next < touches.size() && touches[next].key == touches[i].key; ++next) {
-                if (touches[next].depth < touches[best].depth) {
-                    best = next;
-                }
-            }
-            touches[kept++] = touches[best];
-            i = next;
-        }
-        touches.resize(kept);
-    };
-    byPair(triggers);
-    byPair(contacts);
 
     std::vector<PendingEvent> events;
     auto velocityOf = [](const Collider* c) {
@@ -1168,41 +1142,29 @@ std::vector<PhysicsWorld::PendingEvent> PhysicsWorld::CollectEvents() {
         event.velocityB = velocityOf(pair.b);
         return event;
     };
-    // Both sides in key order: walked together, they give the pairs that began and those that ended, and
-    // the kept pairs are updated where they stand.
-    auto compare = [&](const std::vector<Touch>& now, std::map<PairKey, PairState>& before,
-                       PendingEvent::Kind began, std::vector<PendingEvent>* ended) {
-        std::vector<PendingEvent> endedEvents;
-        auto old = before.begin();
-        for (const Touch& touch : now) {
-            while (old != before.end() && old->first < touch.key) {
-                if (ended != nullptr) {
-                    endedEvents.push_back(makeEvent(PendingEvent::Kind::TriggerExit, old->second, nullptr));
-                }
-                old = before.erase(old);
-            }
-            if (old != before.end() && old->first == touch.key) {
-                old->second = touch.colliders;
-                ++old;
-            } else {
-                events.push_back(makeEvent(began, touch.colliders, &touch));
-                before.emplace_hint(old, touch.key, touch.colliders);
-            }
+    for (const auto& [key, touch] : triggers) {
+        if (triggerPairs_.count(key) == 0) {
+            events.push_back(makeEvent(PendingEvent::Kind::TriggerEnter, touch.colliders, &touch));
         }
-        while (old != before.end()) {
-            if (ended != nullptr) {
-                endedEvents.push_back(makeEvent(PendingEvent::Kind::TriggerExit, old->second, nullptr));
-            }
-            old = before.erase(old);
+    }
+    for (const auto& [key, pair] : triggerPairs_) {
+        if (triggers.count(key) == 0) {
+            events.push_back(makeEvent(PendingEvent::Kind::TriggerExit, pair, nullptr));
         }
-        if (ended != nullptr) {
-            *ended = std::move(endedEvents);
+    }
+    for (const auto& [key, touch] : contacts) {
+        if (contactPairs_.count(key) == 0) {
+            events.push_back(makeEvent(PendingEvent::Kind::ContactBegin, touch.colliders, &touch));
         }
-    };
-    std::vector<PendingEvent> exits;
-    compare(triggers, triggerPairs_, PendingEvent::Kind::TriggerEnter, &exits);
-    events.insert(events.end(), exits.begin(), exits.end());
-    compare(contacts, contactPairs_, PendingEvent::Kind::ContactBegin, nullptr);
+    }
+    triggerPairs_.clear();
+    for (const auto& [key, touch] : triggers) {
+        triggerPairs_.emplace(key, touch.colliders);
+    }
+    contactPairs_.clear();
+    for (const auto& [key, touch] : contacts) {
+        contactPairs_.emplace(key, touch.colliders);
+    }
     return events;
 }
 
