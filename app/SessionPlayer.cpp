@@ -33,7 +33,7 @@
 #include "game/flow/EndOfLine.h"
 #include "game/flow/LevelFinishedArgs.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/screens/framework/core/View.h"
 #include "game/screens/map/MapView.h"

@@ -26,7 +26,7 @@
 #include "game/combat/player/Gun.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/screens/framework/core/UIModule.h"
 #include "game/screens/startmenu/StartMenuViewModel.h"
 #include "tests/support/PlayerTouches.h"

@@ -17,10 +17,10 @@
 #include "engine/util/Format.h"
 #include "engine/util/StringUtil.h"
 #include "engine/util/WholeNumber.h"
-#include "game/flow/AudioManager.h"
+#include "game/flow/services/AudioManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/ManualRemoteConfigSettings.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/ManualRemoteConfigSettings.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/combat/camera/CameraFollow.h"
 #include "game/combat/player/Gun.h"
 #include "game/combat/player/PlayerController.h"
@@ -36,11 +36,11 @@
 #include "game/screens/settings/SettingsViewModel.h"
 #include "game/screens/victory/VictoryViewModel.h"
 #include "game/flow/UIManager.h"
-#include "game/flow/WaitUtils.h"
+#include "game/flow/services/WaitUtils.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/LootBoxManager.h"
 #include "game/flow/economy/ShopManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "modules/ads/AdData.h"
 #include "modules/ads/Dravik.h"
 #include "modules/analytics/Brisko.h"
@@ -87,7 +87,7 @@ using Velden::Core::UIModule;
 
 // The scene's game manager, never a new one.
 GameManager* SceneGame() {
-    return Models::FindManager<GameManager>();
+    return Utilities::FindManager<GameManager>();
 }
 
 void LoadLevel() {

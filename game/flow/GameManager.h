@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/observables/Subject.h"
 #include "game/flow/LevelFinishedArgs.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 #include "game/flow/economy/LockShopItemwAdsModel.h"
 #include "game/flow/economy/LootBoxManager.h"
 #include "game/screens/framework/core/UIModule.h"

@@ -6,7 +6,7 @@
 #include "engine/effects/RenderSettings.h"
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
-#include "game/flow/AudioManager.h"
+#include "game/flow/services/AudioManager.h"
 #include "game/flow/BonusLevel.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"

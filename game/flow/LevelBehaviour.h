@@ -3,7 +3,7 @@
 #include "engine/assets/EnumTraits.h"
 #include "engine/assets/FieldTableBuilder.h"
 #include "framework/core/Event.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 
 class PlayerController;
 

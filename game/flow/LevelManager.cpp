@@ -12,8 +12,8 @@
 #include "engine/spline/SplineFollower.h"
 #include "framework/core/FrameworkScope.h"
 #include "game/flow/LevelTemplateRules.h"
-#include "game/flow/ListExtensions.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/ListExtensions.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/combat/camera/CameraFollow.h"
 #include "game/combat/player/PlayerController.h"
 

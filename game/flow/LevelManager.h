@@ -14,7 +14,7 @@
 #include "game/flow/LevelBehaviour.h"
 #include "game/flow/LevelFinishedArgs.h"
 #include "game/flow/LevelTemplateRules.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 
 namespace Managers {
 

@@ -6,7 +6,7 @@
 #include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 #include "game/flow/Targets.h"
 
 // The table of target rewards (four coin amounts and a skull), filled when the manager is made, with the

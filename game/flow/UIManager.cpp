@@ -10,11 +10,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "engine/util/WholeNumber.h"
-#include "game/flow/AudioManager.h"
+#include "game/flow/services/AudioManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/VibrationManager.h"
-#include "game/flow/WaitUtils.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/VibrationManager.h"
+#include "game/flow/services/WaitUtils.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/models/DefeatModel.h"
 #include "game/flow/models/MapSettingsModel.h"
@@ -24,7 +24,7 @@
 #include "game/flow/models/VictoryModel.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
 #include "game/flow/models/ShopModel.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/screens/crosspromo/CrossPromoViewModel.h"
 #include "game/screens/shop/ShopViewModel.h"
 #include "game/screens/dailyreward/DailyRewardViewModel.h"
@@ -95,7 +95,7 @@ void MuteContentAudio(Engine::GameObject* contentRoot) {
 
 // The scene's game manager, never a new one (a screen test without one must not start a game).
 GameManager* Game() {
-    return Models::FindManager<GameManager>();
+    return Utilities::FindManager<GameManager>();
 }
 
 void RunBoth(const UIManager::Action& startAction, const UIManager::Action& completeAction) {

@@ -7,7 +7,7 @@
 #include "game/combat/arrow/AsBullet.h"
 #include "game/combat/hits/Hit_Ally.h"
 #include "game/combat/player/Gun.h"
-#include "game/flow/LocalizationManager.h"
+#include "game/flow/services/LocalizationManager.h"
 #include "game/screens/defeat/DefeatView.h"
 #include "game/screens/defeat/DefeatViewModel.h"
 #include "tests/app/MainScenePlay.h"

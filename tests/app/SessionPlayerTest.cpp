@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "game/flow/BonusLevel.h"
 #include "game/flow/LevelBehaviour.h"
 #include "game/flow/LevelTemplateRules.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "support/ShippedAssetsRuntime.h"
 
 namespace {

@@ -32,10 +32,10 @@
 #include "game/combat/indicators/DistanceGUIManager.h"
 #include "game/combat/player/FPSController.h"
 #include "game/combat/props/ExplosionObjects.h"
-#include "game/flow/AudioManager.h"
-#include "game/flow/HitObjectManager.h"
-#include "game/flow/ObjectPoolExtensions.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/AudioManager.h"
+#include "game/flow/services/HitObjectManager.h"
+#include "game/flow/services/ObjectPoolExtensions.h"
+#include "game/flow/services/PlayerData.h"
 
 namespace {
 

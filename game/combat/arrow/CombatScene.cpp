@@ -7,8 +7,8 @@
 #include "game/combat/camera/CameraFollow.h"
 #include "game/flow/LevelBehaviour.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/LocalizationManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/LocalizationManager.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/screens/defeat/DefeatView.h"
 #include "game/screens/defeat/DefeatViewModel.h"
 #include "game/screens/framework/core/UIModule.h"
@@ -38,7 +38,7 @@ bool CombatScene::TagIn(std::string_view tag, const std::vector<std::string>& ta
 }
 
 CameraFollow* CombatScene::CameraDirector() {
-    return Models::FindManager<CameraFollow>();
+    return Utilities::FindManager<CameraFollow>();
 }
 
 Views::TopBarView* CombatScene::TopBarView() {
@@ -54,6 +54,6 @@ Views::DefeatView* CombatScene::DefeatView() {
 void CombatScene::SetDefeatInformation(std::string_view reasonKey) {
     Views::DefeatView* view = DefeatView();
     if (view == nullptr || view->DefeatInformation() == nullptr) return;
-    const Managers::LocalizationManager* texts = Models::FindManager<Managers::LocalizationManager>();
+    const Managers::LocalizationManager* texts = Utilities::FindManager<Managers::LocalizationManager>();
     view->DefeatInformation()->SetText(texts != nullptr ? texts->GetLocalizationString(reasonKey).value_or("") : "");
 }

@@ -14,7 +14,7 @@
 #include "game/combat/camera/AsActionPreset.h"
 #include "game/combat/hits/AsBulletHiter.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 
 namespace {
@@ -128,7 +128,7 @@ void AsActionCamera::TimeUpdate() {
         if (topBar != nullptr) topBar->SettingsButtonState.SetValue(false);
     } else {
         timeSetByASK = false;
-        const Managers::GameManager* game = Models::FindManager<Managers::GameManager>();
+        const Managers::GameManager* game = Utilities::FindManager<Managers::GameManager>();
         timeScaleTarget = game != nullptr && game->Paused.Value() ? 0.0f : 1.0f;
         if (topBar != nullptr) topBar->SettingsButtonState.SetValue(true);
     }

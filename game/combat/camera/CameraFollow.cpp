@@ -22,10 +22,10 @@
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/VibrationManager.h"
-#include "game/flow/WaitUtils.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/VibrationManager.h"
+#include "game/flow/services/WaitUtils.h"
+#include "game/flow/services/SceneManagers.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr float kAimFovDefault = 60.0f;
 constexpr float kAimFovSmoothSec = 0.5f;
 constexpr float kPhysicsStepSec = 0.02f;
 
-PlayerController* Rig() { return Models::FindManager<PlayerController>(); }
+PlayerController* Rig() { return Utilities::FindManager<PlayerController>(); }
 
 // The tutorial overlay while the tutorial is not done; none otherwise.
 KestanTutorialBehaviour* LiveTutorial() {
@@ -45,9 +45,9 @@ KestanTutorialBehaviour* LiveTutorial() {
     return KestanTutorialBehaviour::_KestanTutorial();
 }
 
-EnemyManager* Enemies() { return Models::FindManager<EnemyManager>(); }
+EnemyManager* Enemies() { return Utilities::FindManager<EnemyManager>(); }
 
-Managers::GameManager* Game() { return Models::FindManager<Managers::GameManager>(); }
+Managers::GameManager* Game() { return Utilities::FindManager<Managers::GameManager>(); }
 
 // The live enemies of the current group (entries whose object is gone are skipped).
 std::vector<Engine::GameObject*> LiveEnemies() {

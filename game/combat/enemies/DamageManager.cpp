@@ -28,8 +28,8 @@
 #include "game/combat/player/EnemyController.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/props/FallingObstacles.h"
-#include "game/flow/WaitUtils.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/WaitUtils.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/flow/models/VictoryModel.h"
 
@@ -187,7 +187,7 @@ void DamageManager::Dead(int suffix) {
         delay = 2.0f;
     }
     if (manager != nullptr && manager->LiveEnemyCount() > 0) {
-        if (PlayerController* rig = Models::FindManager<PlayerController>())
+        if (PlayerController* rig = Utilities::FindManager<PlayerController>())
             StartCoroutine(rig->OpenTpsShot(delay == 2.0f ? 2.0f : 0.0f));
     } else if (manager != nullptr) {
         manager->EnemyDead(delay);

@@ -19,11 +19,11 @@
 #include "game/combat/enemies/EnemySpawner.h"
 #include "game/combat/player/AnimationController.h"
 #include "game/combat/player/PlayerController.h"
-#include "game/flow/AudioManager.h"
+#include "game/flow/services/AudioManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ObjectPoolExtensions.h"
+#include "game/flow/services/ObjectPoolExtensions.h"
 #include "game/flow/UIManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 
 namespace {
@@ -201,7 +201,7 @@ Engine::Routine EnemyAdvancedContoller::OnFire() {
     bool first = true;
     for (;;) {
         if (!first) {
-            const Managers::GameManager* game = Models::FindManager<Managers::GameManager>();
+            const Managers::GameManager* game = Utilities::FindManager<Managers::GameManager>();
             if (game != nullptr && game->restart) {
                 SetDamageEffect(false);
                 co_return;
@@ -213,7 +213,7 @@ Engine::Routine EnemyAdvancedContoller::OnFire() {
                 if (AsBullet* arrow = Engine::FindObjectOfType<AsBullet>()) {
                     if (arrow->rigidBodyComp) arrow->rigidBodyComp->SetIsKinematic(true);
                 }
-                if (PlayerController* rig = Models::FindManager<PlayerController>())
+                if (PlayerController* rig = Utilities::FindManager<PlayerController>())
                     StartCoroutine(rig->PlayerDying(2.0f));
                 SetDamageEffect(false);
                 co_return;
@@ -281,7 +281,7 @@ Engine::Routine EnemyAdvancedContoller::EnemyAutoShot() {
     co_await Engine::WaitForSeconds{kAutoShotDelaySec};
     autoShot = true;
     Target = Engine::Handle<Engine::GameObject>(Engine::GameObject::FindWithTag("Player"));
-    PlayerController* rig = Models::FindManager<PlayerController>();
+    PlayerController* rig = Utilities::FindManager<PlayerController>();
     if (Engine::GameObject* control = rig != nullptr ? rig->characterControl.Get() : nullptr) {
         // A decaying shake about (1, 1, 1) degrees, 10 swings in 1 s of real time.
         Engine::Transform* shaken = &control->transform();
@@ -326,7 +326,7 @@ void EnemyAdvancedContoller::ShootTarget(glm::vec3 position, glm::vec3 direction
     if (Target && IsActiveAndEnabled() && reloadBool) {
         if (enemyType == EnemyType::RifleEnemy || enemyType == EnemyType::ArmoredEnemy) {
             // The rig's projectile template.
-            const PlayerController* rig = Models::FindManager<PlayerController>();
+            const PlayerController* rig = Utilities::FindManager<PlayerController>();
             std::shared_ptr<Engine::ObjectTemplate> prefab = rig != nullptr ? rig->enemyBullet : nullptr;
             if (prefab)
                 bullet = Engine::Handle<Engine::GameObject>(

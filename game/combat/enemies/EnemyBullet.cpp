@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/enemies/DamageManager.h"
-#include "game/flow/AudioManager.h"
+#include "game/flow/services/AudioManager.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<EnemyBullet>(), true);

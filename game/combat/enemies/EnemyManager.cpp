@@ -11,9 +11,9 @@
 #include "game/combat/hits/Hit_Ally.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/VibrationManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/VibrationManager.h"
+#include "game/flow/services/SceneManagers.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<EnemyManager>(), true);
@@ -87,7 +87,7 @@ void EnemyManager::EnemyDead(float time) {
         if (currentLevel_enemyCounter > 0) --currentLevel_enemyCounter;
         Engine::Time::SetTimeScale(1.0f);
         Engine::Time::SetFixedDeltaTime(Engine::Time::TimeScale() * kPhysicsStepSec);
-        if (PlayerController* rig = Models::FindManager<PlayerController>()) StartCoroutine(rig->OpenTps(time));
+        if (PlayerController* rig = Utilities::FindManager<PlayerController>()) StartCoroutine(rig->OpenTps(time));
     }
     if (currentLevel_enemyCounter <= 0) {
         if (enemySpawnPos != nullptr) {
@@ -99,7 +99,7 @@ void EnemyManager::EnemyDead(float time) {
         Reset();
         CombatScene::ReportLevel(true);
     } else {
-        if (PlayerController* rig = Models::FindManager<PlayerController>()) rig->lookTarget.Reset();
+        if (PlayerController* rig = Utilities::FindManager<PlayerController>()) rig->lookTarget.Reset();
         EnemyCreate();
     }
 }

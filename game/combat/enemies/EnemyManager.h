@@ -5,7 +5,7 @@
 #include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 
 // Keeps the live enemies of the current group, switches the level's groups on one after the other and,
 // when the last group is cleared, reports the level won.

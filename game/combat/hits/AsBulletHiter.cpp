@@ -20,9 +20,9 @@
 #include "game/combat/indicators/DistanceGUIManager.h"
 #include "game/combat/player/Gun.h"
 #include "game/combat/player/PlayerController.h"
-#include "game/flow/AudioManager.h"
-#include "game/flow/HitObjectManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/AudioManager.h"
+#include "game/flow/services/HitObjectManager.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/VictoryModel.h"
 #include "game/screens/topbar/TopBarView.h"
 
@@ -144,7 +144,7 @@ void AsBulletHiter::ArrowHit(const Engine::RaycastHit& hit, AsBullet& bullet, En
     const bool human = struck != nullptr && struck->CompareTag("Human");
     const bool trap = struck != nullptr && struck->CompareTag("Trap");
     const bool explosion = struck != nullptr && struck->CompareTag("ExplosionObject");
-    const PlayerController* rig = Models::FindManager<PlayerController>();
+    const PlayerController* rig = Utilities::FindManager<PlayerController>();
     const bool notHeld = !(rig != nullptr && rig->touchHold);
     CameraEvent& event = CameraHitEvent();
     event.Clear();

@@ -11,7 +11,7 @@
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
-#include "game/flow/HitObjectManager.h"
+#include "game/flow/services/HitObjectManager.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Hit_Body>(), true);

@@ -6,7 +6,7 @@
 #include "engine/effects/SkinnedMeshRenderer.h"
 #include "engine/ragdoll/BodyPart.h"
 #include "game/combat/hits/AsBulletHiter.h"
-#include "game/flow/HitObjectType.h"
+#include "game/flow/services/HitObjectType.h"
 
 class DamageManager;
 class EnemyAdvancedContoller;

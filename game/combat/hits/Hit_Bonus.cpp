@@ -11,7 +11,7 @@
 #include "game/combat/arrow/CombatScene.h"
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/enemies/EnemyManager.h"
-#include "game/flow/VibrationManager.h"
+#include "game/flow/services/VibrationManager.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<Hit_Bonus>(), true);

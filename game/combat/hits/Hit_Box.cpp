@@ -11,11 +11,11 @@
 #include "game/combat/arrow/AsBullet.h"
 #include "game/combat/arrow/CombatScene.h"
 #include "game/combat/enemies/DamageManager.h"
-#include "game/flow/HitObjectManager.h"
-#include "game/flow/VibrationManager.h"
+#include "game/flow/services/HitObjectManager.h"
+#include "game/flow/services/VibrationManager.h"
 #include "game/flow/economy/CoinManager.h"
 #include "game/flow/economy/InventoryManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 
 namespace {
@@ -85,11 +85,11 @@ void Hit_Box::Break() {
         body->SetIsKinematic(false);
         body->AddExplosionForce(15.0f, glm::vec3(0.0f), kBreakRadius, 100.0f);
     }
-    Managers::InventoryManager* inventory = Models::FindManager<Managers::InventoryManager>();
+    Managers::InventoryManager* inventory = Utilities::FindManager<Managers::InventoryManager>();
     if (inventory != nullptr) inventory->AddCoin(kBreakCoins);
     if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
         topBar->Money.SetValue(inventory != nullptr ? inventory->GetCoin() : 0);
-    if (auto* coins = Models::FindManager<Managers::CoinManager>())
+    if (auto* coins = Utilities::FindManager<Managers::CoinManager>())
         coins->AddCoinsHouse(10, Managers::CoinManager::MoneyImage::coin);
     Managers::VibrationManager::Haptic(CorvaneGames::VibrationModule::VibrationType::Medium);
 }

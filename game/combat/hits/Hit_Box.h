@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/combat/hits/AsBulletHiter.h"
-#include "game/flow/HitObjectType.h"
+#include "game/flow/services/HitObjectType.h"
 
 class DamageManager;
 

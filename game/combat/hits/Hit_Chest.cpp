@@ -4,10 +4,10 @@
 #include "engine/effects/Outline.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/combat/arrow/CombatScene.h"
-#include "game/flow/VibrationManager.h"
+#include "game/flow/services/VibrationManager.h"
 #include "game/flow/economy/CoinManager.h"
 #include "game/flow/economy/InventoryManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 
 namespace {
@@ -25,7 +25,7 @@ void Hit_Chest::Awake() {
 }
 
 void Hit_Chest::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {
-    Managers::InventoryManager* inventory = Models::FindManager<Managers::InventoryManager>();
+    Managers::InventoryManager* inventory = Utilities::FindManager<Managers::InventoryManager>();
     if (inventory != nullptr) inventory->AddCoin(kChestCoins);
     if (chestAnim) chestAnim->Play("ChestOpen");
     if (auto* box = gameObject().GetComponent<Engine::BoxCollider>()) box->SetEnabled(false);
@@ -33,7 +33,7 @@ void Hit_Chest::OnHit(const Engine::RaycastHit& hit, AsBullet& bullet) {
         topBar->Money.SetValue(inventory != nullptr ? inventory->GetCoin() : 0);
         topBar->ShowMoney.SetValue(true);
     }
-    if (auto* coins = Models::FindManager<Managers::CoinManager>())
+    if (auto* coins = Utilities::FindManager<Managers::CoinManager>())
         coins->AddCoinsHouse(10, Managers::CoinManager::MoneyImage::coin);
     Managers::VibrationManager::Haptic(CorvaneGames::VibrationModule::VibrationType::Medium);
     AsBulletHiter::OnHit(hit, bullet);

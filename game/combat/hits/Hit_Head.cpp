@@ -12,8 +12,8 @@
 #include "game/combat/enemies/DamageManager.h"
 #include "game/combat/enemies/EnemyAdvancedContoller.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
-#include "game/flow/HitObjectManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/HitObjectManager.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/models/VictoryModel.h"
 
 namespace {

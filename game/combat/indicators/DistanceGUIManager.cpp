@@ -5,8 +5,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/core/FrameworkScope.h"
-#include "game/flow/LocalizationManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/LocalizationManager.h"
+#include "game/flow/services/PlayerData.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/input/Screen.h"
 #include "framework/core/FrameworkScope.h"
-#include "game/flow/EngineExtensions.h"
+#include "game/flow/services/EngineExtensions.h"
 
 namespace {
 

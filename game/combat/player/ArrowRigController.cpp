@@ -8,13 +8,13 @@
 #include "framework/core/FrameworkScope.h"
 #include "game/combat/player/Gun.h"
 #include "game/combat/player/PlayerController.h"
-#include "game/flow/AudioManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/AudioManager.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/UIManager.h"
-#include "game/flow/VibrationManager.h"
+#include "game/flow/services/VibrationManager.h"
 #include "game/flow/economy/ShopManager.h"
 #include "game/flow/economy/WeaponItem.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr float kArrivedSquared = 0.0004f;
 const glm::vec3 kChinOffset{0.0f, -0.4f, 0.0f};
 constexpr float kChinSmoothSec = 0.3f;
 
-PlayerController* Rig() { return Models::FindManager<PlayerController>(); }
+PlayerController* Rig() { return Utilities::FindManager<PlayerController>(); }
 
 const Engine::ObjectTemplate::ComponentNode* FindBulletNode(const Engine::ObjectTemplate::Node& node) {
     for (const Engine::ObjectTemplate::ComponentNode& component : node.components) {
@@ -144,7 +144,7 @@ void ArrowRigController::AimArrow() {
             arrow->transform().SetParent(AimTarget.Get(), false);
     }
     ArrowResetTransform();
-    Managers::ShopManager* shop = Models::FindManager<Managers::ShopManager>();
+    Managers::ShopManager* shop = Utilities::FindManager<Managers::ShopManager>();
     if (shop == nullptr)
         return;
     Managers::ShopManager::EntryPtr entry = shop->Find(Models::PlayerData::SelectedGun());
@@ -162,7 +162,7 @@ ArrowRigController::BowChinDraw ArrowRigController::ChinDrawHandler() {
 
 void ArrowRigController::ChinDrawArrow() {
     if (auto* source = gameObject().GetComponent<Engine::AudioSource>()) {
-        Managers::AudioManager* audio = Models::FindManager<Managers::AudioManager>();
+        Managers::AudioManager* audio = Utilities::FindManager<Managers::AudioManager>();
         if (audio != nullptr)
             audio->Register(source);
         if (drawAudioClip && source->IsActiveAndEnabled())
@@ -193,7 +193,7 @@ void ArrowRigController::ChinDrawEvent(Engine::Transform* currenttarget, glm::ve
 }
 
 bool ArrowRigController::AnyPopupActive() {
-    Managers::UIManager* ui = Models::FindManager<Managers::UIManager>();
+    Managers::UIManager* ui = Utilities::FindManager<Managers::UIManager>();
     return ui != nullptr && ui->AnyPopupActive();
 }
 

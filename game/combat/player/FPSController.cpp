@@ -14,9 +14,9 @@
 #include "framework/core/FrameworkScope.h"
 #include "game/combat/camera/CameraFollow.h"
 #include "game/combat/player/PlayerController.h"
-#include "game/flow/VibrationManager.h"
+#include "game/flow/services/VibrationManager.h"
 #include "game/flow/models/TopBarModel.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr float kDragThresholdPx = 2.0f;
 constexpr float kRecordThresholdPx = 1.0f;
 
 Engine::AimReticle* Reticle() {
-    if (CameraFollow* director = Models::FindManager<CameraFollow>(); director != nullptr && director->aimReticle)
+    if (CameraFollow* director = Utilities::FindManager<CameraFollow>(); director != nullptr && director->aimReticle)
         return director->aimReticle.Get();
     return Engine::FindObjectOfType<Engine::AimReticle>();
 }
@@ -103,7 +103,7 @@ void FPSController::FpsControllerReset() {
 void FPSController::CameraForceRotation(glm::vec3 rotation) { (void)rotation; }
 
 bool FPSController::GatePassed() {
-    PlayerController* rig = Models::FindManager<PlayerController>();
+    PlayerController* rig = Utilities::FindManager<PlayerController>();
     return rig != nullptr && rig->isGunControl && HasShotBits(rig->shotState, ShotState::FpsisReady);
 }
 

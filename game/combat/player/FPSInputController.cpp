@@ -8,9 +8,9 @@
 #include "game/combat/player/FPSController.h"
 #include "game/combat/player/Gun.h"
 #include "game/combat/player/GunHanddle.h"
-#include "game/flow/AudioManager.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/AudioManager.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/SceneManagers.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<FPSInputController>(), true);
@@ -32,7 +32,7 @@ void FPSInputController::Start() {
     Engine::Input::SetMultiTouchEnabled(false);
     tempStability = Models::PlayerData::GunStability();
     audiosource = gameObject().GetComponent<Engine::AudioSource>();
-    Managers::AudioManager* audio = Models::FindManager<Managers::AudioManager>();
+    Managers::AudioManager* audio = Utilities::FindManager<Managers::AudioManager>();
     if (audio != nullptr && audiosource)
         audio->Register(audiosource.Get());
 }

@@ -27,8 +27,8 @@
 #include "game/combat/player/GunHanddle.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/screens/defeat/DefeatViewModel.h"
 #include "game/screens/framework/core/UIModule.h"
@@ -47,12 +47,12 @@ GunStatics& Statics() { return CorvaneGames::Pellmark::FrameworkScope::Get<GunSt
 
 constexpr int kTutorialArrows = 150;
 
-PlayerController* Rig() { return Models::FindManager<PlayerController>(); }
+PlayerController* Rig() { return Utilities::FindManager<PlayerController>(); }
 
 CameraFollow* Director() { return CombatScene::CameraDirector(); }
 
 ArrowRigController* ArrowRig() {
-    return Models::FindManager<ArrowRigController>();
+    return Utilities::FindManager<ArrowRigController>();
 }
 
 bool TaggedHuman(const Engine::GameObject& object) {
@@ -172,7 +172,7 @@ void Gun::ReportOutOfArrows() {
 }
 
 bool Gun::TutorialLevel() {
-    const Managers::GameManager* game = Models::FindManager<Managers::GameManager>();
+    const Managers::GameManager* game = Utilities::FindManager<Managers::GameManager>();
     return Models::PlayerData::LastPlayedLevel() == 0 && game != nullptr && game->TutorialLevelEnabled;
 }
 
@@ -237,7 +237,7 @@ void Gun::Shoot() {
         if (auto* controller = Engine::FindObjectOfType<EnemyAdvancedContoller>();
             controller != nullptr && controller->enemySpawner)
             follow = controller->enemySpawner->isFollow;
-        EnemyManager* enemies = Models::FindManager<EnemyManager>();
+        EnemyManager* enemies = Utilities::FindManager<EnemyManager>();
         const int count = enemies != nullptr ? static_cast<int>(enemies->enemyList.size()) : 0;
         AsBullet* bullet = arrow != nullptr ? arrow->GetComponent<AsBullet>() : nullptr;
         const int hitCount = bullet != nullptr ? bullet->hitcount : 0;

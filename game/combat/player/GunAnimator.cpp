@@ -5,9 +5,9 @@
 #include "game/combat/arrow/CombatScene.h"
 #include "game/combat/player/FPSController.h"
 #include "game/combat/player/PlayerController.h"
-#include "game/flow/AudioManager.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/AudioManager.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/screens/topbar/TopBarView.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kTutorialArrows = 150;
 
-PlayerController* Rig() { return Models::FindManager<PlayerController>(); }
+PlayerController* Rig() { return Utilities::FindManager<PlayerController>(); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void GunAnimator::Start() {
     ShowClipText();
     if (Models::TopBarModel* topBar = Models::TopBarModel::Find())
         topBar->Bullet.SetValue(Clip);
-    Managers::AudioManager* audio = Models::FindManager<Managers::AudioManager>();
+    Managers::AudioManager* audio = Utilities::FindManager<Managers::AudioManager>();
     if (audio != nullptr && audiosource)
         audio->Register(audiosource.Get());
 }

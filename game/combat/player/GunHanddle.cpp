@@ -5,15 +5,15 @@
 #include "game/combat/player/ArrowRigController.h"
 #include "game/combat/player/FPSController.h"
 #include "game/combat/player/Gun.h"
-#include "game/flow/VibrationManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/VibrationManager.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 
 namespace {
 
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<GunHanddle>(), true);
 
-PlayerController* Rig() { return Models::FindManager<PlayerController>(); }
+PlayerController* Rig() { return Utilities::FindManager<PlayerController>(); }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void GunHanddle::Shoot() {
         return;
     if (!rig->characterControl || !rig->characterControl->ActiveInHierarchy())
         return;
-    ArrowRigController* arrowRig = Models::FindManager<ArrowRigController>();
+    ArrowRigController* arrowRig = Utilities::FindManager<ArrowRigController>();
     Engine::GameObject* model = arrowRig != nullptr ? arrowRig->CurrentArrowCheck() : nullptr;
     if (model == nullptr || !model->ActiveInHierarchy())
         return;

@@ -21,18 +21,18 @@
 #include "game/combat/player/Gun.h"
 #include "game/combat/player/PathController.h"
 #include "game/combat/player/WPController.h"
-#include "game/flow/AudioManager.h"
+#include "game/flow/services/AudioManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/UIManager.h"
-#include "game/flow/VibrationManager.h"
-#include "game/flow/WaitUtils.h"
+#include "game/flow/services/VibrationManager.h"
+#include "game/flow/services/WaitUtils.h"
 #include "game/flow/economy/ArmorItem.h"
 #include "game/flow/economy/ArrowItem.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/ShopManager.h"
 #include "game/flow/economy/WeaponItem.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ namespace {
 
 // Switches off the arrow rig's current arrow model and plays the bow's idle.
 void HideArrowAndIdleBow() {
-    ArrowRigController* rig = Models::FindManager<ArrowRigController>();
+    ArrowRigController* rig = Utilities::FindManager<ArrowRigController>();
     if (rig == nullptr)
         return;
     if (Engine::GameObject* arrow = rig->CurrentArrowCheck())
@@ -51,12 +51,12 @@ void HideArrowAndIdleBow() {
 CameraFollow* Director() { return CombatScene::CameraDirector(); }
 
 int LiveEnemyCount() {
-    EnemyManager* enemies = Models::FindManager<EnemyManager>();
+    EnemyManager* enemies = Utilities::FindManager<EnemyManager>();
     return enemies != nullptr ? enemies->LiveEnemyCount() : 0;
 }
 
 bool FirstSession() {
-    Managers::GameManager* game = Models::FindManager<Managers::GameManager>();
+    Managers::GameManager* game = Utilities::FindManager<Managers::GameManager>();
     return game != nullptr && game->firstSession;
 }
 
@@ -155,7 +155,7 @@ void PlayerController::CoverStopAnim(float pauseTime, std::string_view stopAnim,
     Engine::AudioSource* footsteps = FootstepSource();
 
     if (FirstSession()) {
-        if (auto* ui = Models::FindManager<Managers::UIManager>())
+        if (auto* ui = Utilities::FindManager<Managers::UIManager>())
             ui->ShowStartMenuPopup({});
         transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         FireTrigger("Stop", false);
@@ -176,7 +176,7 @@ void PlayerController::CoverStopAnim(float pauseTime, std::string_view stopAnim,
         playerState = PlayerState::Idle;
         FireTrigger(stopAnim, false);
         startAnimString = std::string(starAnim);
-        EnemyManager* enemies = Models::FindManager<EnemyManager>();
+        EnemyManager* enemies = Utilities::FindManager<EnemyManager>();
         Engine::GameObject* enemy =
             enemies != nullptr && !enemies->enemyList.empty() ? enemies->enemyList.front().Get() : nullptr;
         if (enemy != nullptr && LiveEnemyCount() > 0) {
@@ -271,7 +271,7 @@ Engine::Routine PlayerController::FPSOpen() {
 
 bool PlayerController::CanContinue() const {
     const Gun* bow = Gun::gun();
-    const EnemyManager* enemies = Models::FindManager<EnemyManager>();
+    const EnemyManager* enemies = Utilities::FindManager<EnemyManager>();
     return bow != nullptr && bow->Clip > 0 && enemies != nullptr && enemies->currentLevel_enemyCounter > 0 && !dead;
 }
 
@@ -417,7 +417,7 @@ namespace {
 template <class Item>
 std::shared_ptr<Item> SelectedItem(Models::ShopItemCategory category, std::string storedId,
                                    const std::string& defaultId) {
-    if (auto* shop = Models::FindManager<Managers::ShopManager>()) {
+    if (auto* shop = Utilities::FindManager<Managers::ShopManager>()) {
         bool repair = storedId.empty();
         if (!repair) {
             try {
@@ -444,14 +444,14 @@ std::shared_ptr<Item> SelectedItem(Models::ShopItemCategory category, std::strin
             storedId = Models::PlayerData::SelectedArrow();
             break;
     }
-    auto* inventory = Models::FindManager<Managers::InventoryManager>();
+    auto* inventory = Utilities::FindManager<Managers::InventoryManager>();
     if (inventory == nullptr)
         return nullptr;
     return std::dynamic_pointer_cast<Item>(inventory->GetItemData(storedId));
 }
 
 std::string DefaultId(Models::ShopItemCategory category) {
-    auto* shop = Models::FindManager<Managers::ShopManager>();
+    auto* shop = Utilities::FindManager<Managers::ShopManager>();
     if (shop == nullptr)
         return {};
     switch (category) {

@@ -20,7 +20,7 @@
 #include "framework/core/Callback.h"
 #include "game/combat/player/AnimationController.h"
 #include "game/combat/player/ShotState.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 
 namespace Managers {
 class AudioManager;

@@ -13,12 +13,12 @@
 #include "game/combat/hits/Hit_Box.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
 #include "game/combat/props/ExplosionMulti.h"
-#include "game/flow/AudioManager.h"
-#include "game/flow/ObjectPool.h"
-#include "game/flow/ObjectPoolExtensions.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/AudioManager.h"
+#include "game/flow/services/ObjectPool.h"
+#include "game/flow/services/ObjectPoolExtensions.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/UIManager.h"
-#include "game/flow/VibrationManager.h"
+#include "game/flow/services/VibrationManager.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<ExplosionObjects>(), true);

@@ -3,8 +3,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/core/FrameworkScope.h"
 #include "game/combat/camera/CameraFollow.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/SceneManagers.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ bool Shown(const Engine::Handle<Engine::GameObject>& hint) {
 bool TutorialDone() { return Models::PlayerData::DidKestanTutorial(); }
 
 bool CloseChaseActive() {
-    CameraFollow* director = Models::FindManager<CameraFollow>();
+    CameraFollow* director = Utilities::FindManager<CameraFollow>();
     return director != nullptr && director->FullFollowActive();
 }
 

@@ -4,9 +4,9 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/log/Log.h"
 #include "game/combat/tutorial/TutorialBaseBehaviour.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/UIManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<TutorialManager>(), true);
@@ -35,7 +35,7 @@ void TutorialManager::OnLevelLoadedTutorial() {
     auto found = tutorials.find(Models::PlayerData::LastPlayedLevel());
     if (found == tutorials.end() || !found->second)
         return;
-    Managers::UIManager* ui = Models::FindManager<Managers::UIManager>();
+    Managers::UIManager* ui = Utilities::FindManager<Managers::UIManager>();
     Engine::Transform* panel = ui != nullptr && ui->InGamePanel ? &ui->InGamePanel->transform() : nullptr;
     Engine::GameObject* overlay = Engine::Instantiate(found->second, panel);
     if (overlay == nullptr) {

@@ -6,7 +6,7 @@
 
 #include "engine/assets/FieldTableBuilder.h"
 #include "engine/assets/ObjectTemplate.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 
 // Creates the tutorial overlay once at start-up when the player has not finished the tutorial and the saved
 // level has one.

@@ -6,7 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/inventory/Fendrel.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 
 namespace Managers {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/assets/FieldTableBuilder.h"
 #include "framework/inventory/InventoryPayload.h"
 #include "framework/inventory/Item.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 #include "game/flow/economy/ItemData.h"
 
 namespace Managers {

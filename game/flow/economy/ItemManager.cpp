@@ -1,7 +1,7 @@
 #include "game/flow/economy/ItemManager.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/flow/EnumKeyedMap.h"
+#include "game/flow/services/EnumKeyedMap.h"
 
 namespace Managers {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/assets/EnumTraits.h"
 #include "engine/assets/FieldTableBuilder.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 
 namespace Models {
 

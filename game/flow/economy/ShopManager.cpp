@@ -7,14 +7,14 @@
 #include "engine/log/Log.h"
 #include "framework/core/FrameworkScope.h"
 #include "game/combat/player/PlayerController.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/economy/ArmorItem.h"
 #include "game/flow/economy/ArrowItem.h"
 #include "game/flow/economy/CoinItem.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/ShopCatalogue.h"
 #include "game/flow/economy/WeaponItem.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 
 namespace Managers {
@@ -317,7 +317,7 @@ void ShopManager::SetSelected(ShopItemCategory category, const std::string& item
                 return;
             }
             // The player rig, when the scene has one, shoots the equipped kind from now on.
-            if (PlayerController* rig = Models::FindManager<PlayerController>())
+            if (PlayerController* rig = Utilities::FindManager<PlayerController>())
                 rig->CurrentBullet = arrow->Bullet;
             return;
         }

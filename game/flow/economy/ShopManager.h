@@ -11,7 +11,7 @@
 #include "engine/assets/FieldTableBuilder.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "framework/core/Event.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 #include "game/flow/economy/ItemData.h"
 #include "game/flow/economy/LockShopItemwAdsModel.h"
 #include "game/flow/economy/ShopItemCategory.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/effects/SkinnedMeshRenderer.h"
 #include "engine/ui/TextBase.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 
 namespace Managers {
 

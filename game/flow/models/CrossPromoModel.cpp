@@ -5,7 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routines/Waits.h"
 #include "engine/util/Random.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/screens/crosspromo/CrossPromoViewModel.h"
 #include "game/screens/framework/core/UIModule.h"
 #include "game/screens/victory/VictoryViewModel.h"

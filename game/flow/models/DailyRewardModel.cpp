@@ -6,8 +6,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/StoredDate.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/StoredDate.h"
 #include "game/screens/dailyreward/DailyRewardViewModel.h"
 #include "game/screens/framework/core/UIModule.h"
 

@@ -3,7 +3,7 @@
 #include "engine/routines/Waits.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/screens/defeat/DefeatViewModel.h"
 #include "game/screens/framework/core/UIModule.h"
@@ -21,7 +21,7 @@ void SetTopBarShowMoney(bool show) {
 }
 
 void RetryLevel() {
-    if (auto* game = FindManager<Managers::GameManager>()) {
+    if (auto* game = Utilities::FindManager<Managers::GameManager>()) {
         game->RetryGame();
     }
 }
@@ -90,7 +90,7 @@ void DefeatModel::Retry() {
 }
 
 void DefeatModel::OpenShop() {
-    auto* ui = FindManager<Managers::UIManager>();
+    auto* ui = Utilities::FindManager<Managers::UIManager>();
     if (ui == nullptr) {
         return;
     }

@@ -8,7 +8,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/economy/ShopManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/screens/framework/core/UIModule.h"
 #include "game/screens/lootbox/LootBoxViewModel.h"
@@ -55,7 +55,7 @@ void LootBoxModel::LootBox(float progressPrevious, float progressNow, std::share
     model->RewardQuantity = box->quantity;
     model->FillPercentage = progressPrevious;
     model->ShowAdContainer = IsFull(progressNow);
-    auto* shop = FindManager<Managers::ShopManager>();
+    auto* shop = Utilities::FindManager<Managers::ShopManager>();
     model->rewardIsAlreadyUnlocked = shop != nullptr && shop->IsUnlocked(box->adRewardId);
     model->rewardedLootBox = std::move(box);
     model->CanWatchAd = CorvaneGames::DravikModule::Dravik::IsRewardedVideoLoaded();
@@ -90,7 +90,7 @@ void LootBoxModel::ClaimWithAd() {
 void LootBoxModel::Continue() {
     lootboxValid = false;
     SetTopBarShowMoney(false);
-    auto* ui = FindManager<Managers::UIManager>();
+    auto* ui = Utilities::FindManager<Managers::UIManager>();
     if (ui == nullptr) {
         return;
     }
@@ -99,13 +99,13 @@ void LootBoxModel::Continue() {
         if (!owner) {
             return;
         }
-        if (auto* levels = FindManager<Managers::LevelManager>()) {
+        if (auto* levels = Utilities::FindManager<Managers::LevelManager>()) {
             levels->DisposeLevel();
         }
         if (auto* viewModel = ViewModel()) {
             viewModel->CloseImmediate();
         }
-        if (auto* game = FindManager<Managers::GameManager>()) {
+        if (auto* game = Utilities::FindManager<Managers::GameManager>()) {
             game->TransitionToNextLevel(false);
         }
     }, kFadeSec, 0.0f);

@@ -1,8 +1,8 @@
 #include "game/flow/models/MapSettingsModel.h"
 
-#include "game/flow/AudioManager.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/AudioManager.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/screens/framework/core/UIModule.h"
 #include "game/screens/settings/MapSettingsViewModel.h"
 
@@ -16,12 +16,12 @@ ViewModels::MapSettingsViewModel* MapSettingsModel::ViewModel() const {
 }
 
 bool MapSettingsModel::Sounds() const {
-    auto* audio = FindManager<Managers::AudioManager>();
+    auto* audio = Utilities::FindManager<Managers::AudioManager>();
     return audio != nullptr ? !audio->Muted() : PlayerData::SoundEnabled();
 }
 
 void MapSettingsModel::SetSounds(bool value) {
-    if (auto* audio = FindManager<Managers::AudioManager>()) {
+    if (auto* audio = Utilities::FindManager<Managers::AudioManager>()) {
         audio->SetMuted(!value);
     } else {
         PlayerData::SetSoundEnabled(value);

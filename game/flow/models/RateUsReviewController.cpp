@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routines/Waits.h"
 #include "framework/core/FrameworkScope.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 
 namespace Models {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/flow/AudioManager.h"
+#include "game/flow/services/AudioManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/UIManager.h"
 #include "game/screens/framework/core/UIModule.h"
 #include "game/screens/settings/SettingsViewModel.h"
@@ -26,12 +26,12 @@ ViewModels::SettingsViewModel* SettingsModel::ViewModel() const {
 }
 
 bool SettingsModel::Sounds() const {
-    auto* audio = FindManager<Managers::AudioManager>();
+    auto* audio = Utilities::FindManager<Managers::AudioManager>();
     return audio != nullptr ? !audio->Muted() : PlayerData::SoundEnabled();
 }
 
 void SettingsModel::SetSounds(bool value) {
-    if (auto* audio = FindManager<Managers::AudioManager>()) {
+    if (auto* audio = Utilities::FindManager<Managers::AudioManager>()) {
         audio->SetMuted(!value);
     } else {
         PlayerData::SetSoundEnabled(value);
@@ -39,12 +39,12 @@ void SettingsModel::SetSounds(bool value) {
 }
 
 bool SettingsModel::Musics() const {
-    auto* audio = FindManager<Managers::AudioManager>();
+    auto* audio = Utilities::FindManager<Managers::AudioManager>();
     return audio != nullptr ? !audio->MusicMuted() : PlayerData::MusicEnabled();
 }
 
 void SettingsModel::SetMusics(bool value) {
-    if (auto* audio = FindManager<Managers::AudioManager>()) {
+    if (auto* audio = Utilities::FindManager<Managers::AudioManager>()) {
         audio->SetMusicMuted(!value);
     } else {
         PlayerData::SetMusicEnabled(value);
@@ -68,7 +68,7 @@ void SettingsModel::Close() {
 void SettingsModel::OpenShop() {
     if (auto* viewModel = ViewModel()) {
         viewModel->Close([] {
-            if (auto* ui = FindManager<Managers::UIManager>()) {
+            if (auto* ui = Utilities::FindManager<Managers::UIManager>()) {
                 ui->ShowShopPopup({});
             }
         });
@@ -81,7 +81,7 @@ void SettingsModel::Restart() {
             body->SetIsKinematic(true);
         }
     }
-    if (auto* game = FindManager<Managers::GameManager>()) {
+    if (auto* game = Utilities::FindManager<Managers::GameManager>()) {
         game->SettingsRestart();
     }
     if (auto* viewModel = ViewModel()) {

@@ -14,7 +14,7 @@
 #include "game/flow/economy/StoreScene.h"
 #include "game/flow/economy/WeaponItem.h"
 #include "game/flow/models/TopBarModel.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/screens/framework/core/UIModule.h"
 #include "game/screens/map/MapView.h"
 #include "game/screens/shop/ShopViewModel.h"
@@ -25,7 +25,7 @@ namespace {
 
 // The scene's player rig without making one (the shop never creates the rig).
 PlayerController* SceneRig() {
-    return FindManager<PlayerController>();
+    return Utilities::FindManager<PlayerController>();
 }
 
 using CorvaneGames::DravikModule::Dravik;

@@ -5,7 +5,7 @@
 #include "game/combat/player/PlayerController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/screens/framework/core/UIModule.h"
 #include "game/screens/startmenu/StartMenuViewModel.h"
 
@@ -25,7 +25,7 @@ ViewModels::StartMenuViewModel* StartMenuModel::ViewModel() const {
 }
 
 void StartMenuModel::OpenShop() {
-    if (auto* ui = FindManager<Managers::UIManager>()) {
+    if (auto* ui = Utilities::FindManager<Managers::UIManager>()) {
         ui->ShowShopPopup({});
     }
     if (auto* viewModel = ViewModel()) {
@@ -34,7 +34,7 @@ void StartMenuModel::OpenShop() {
 }
 
 void StartMenuModel::OpenDailyReward() {
-    if (auto* ui = FindManager<Managers::UIManager>()) {
+    if (auto* ui = Utilities::FindManager<Managers::UIManager>()) {
         ui->DailyRewardPopupOpen({});
     }
 }
@@ -50,10 +50,10 @@ void StartMenuModel::StartGame() {
     if (AnimationController* animation = AnimationController::animationController()) {
         animation->AnyStateAnimControl("Walk", "Walk", false);
     }
-    if (auto* game = FindManager<Managers::GameManager>()) {
+    if (auto* game = Utilities::FindManager<Managers::GameManager>()) {
         game->firstSession = false;
     }
-    if (auto* player = FindManager<PlayerController>()) {
+    if (auto* player = Utilities::FindManager<PlayerController>()) {
         player->firstSessionTime = kFirstSessionTimeSec;
         // The rig's first waypoint stopped its follower for the menu: the walk starts again from the path's
         // beginning (a resume would leave a stopped follower standing).

@@ -7,11 +7,11 @@
 #include "engine/routines/Waits.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/economy/CoinManager.h"
 #include "game/flow/economy/InventoryManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/screens/framework/core/UIModule.h"
 #include "game/screens/victory/VictoryViewModel.h"
@@ -25,7 +25,7 @@ constexpr float kFullBoxTolerance = 0.01f;
 constexpr const char* kDoublingPlacement = "GetMoreCoinsRewardShow";
 
 int CoinCount() {
-    auto* inventory = FindManager<Managers::InventoryManager>();
+    auto* inventory = Utilities::FindManager<Managers::InventoryManager>();
     return inventory != nullptr ? inventory->GetQuantity(Managers::GameManager::CoinKey) : 0;
 }
 
@@ -75,7 +75,7 @@ void VictoryModel::StartDelayed(float delaySec, Action callback) {
 
 void VictoryModel::Continue() {
     if (!CompletedInteraction.Value()) {
-        if (auto* coins = FindManager<Managers::CoinManager>()) {
+        if (auto* coins = Utilities::FindManager<Managers::CoinManager>()) {
             coins->AddCoinsHouse(kCoinFlyCount, Managers::CoinManager::MoneyImage::coin);
         }
     }
@@ -92,12 +92,12 @@ void VictoryModel::Continue() {
     });
 
     Managers::LootBoxProgress progress;
-    if (auto* lootBoxes = FindManager<Managers::LootBoxManager>()) {
+    if (auto* lootBoxes = Utilities::FindManager<Managers::LootBoxManager>()) {
         progress = lootBoxes->GetLootBoxProgress(PlayerData::LastPlayedLevel());
     }
     const bool hasBox = progress.box != nullptr;
     if (hasBox && std::fabs(progress.to - 1.0f) < kFullBoxTolerance) {
-        if (auto* game = FindManager<Managers::GameManager>()) {
+        if (auto* game = Utilities::FindManager<Managers::GameManager>()) {
             game->CheckAndShowLootBoxPopup<ViewModels::VictoryViewModel>(progress);
             return;
         }
@@ -107,7 +107,7 @@ void VictoryModel::Continue() {
     if (auto* viewModel = ViewModel()) {
         viewModel->CloseImmediate();
     }
-    auto* ui = FindManager<Managers::UIManager>();
+    auto* ui = Utilities::FindManager<Managers::UIManager>();
     if (ui == nullptr) {
         return;
     }
@@ -116,14 +116,14 @@ void VictoryModel::Continue() {
         if (!owner) {
             return;
         }
-        if (auto* levels = FindManager<Managers::LevelManager>()) {
+        if (auto* levels = Utilities::FindManager<Managers::LevelManager>()) {
             levels->DisposeLevel();
         }
         const bool openMap = hasBox ? mapOpen : false;
         if (hasBox) {
             mapOpen = false;
         }
-        if (auto* game = FindManager<Managers::GameManager>()) {
+        if (auto* game = Utilities::FindManager<Managers::GameManager>()) {
             game->TransitionToNextLevel(openMap);
         }
     }, kFadeSec, 0.0f);
@@ -149,14 +149,14 @@ void VictoryModel::RewardedContinue() {
             if (!owner) {
                 return;
             }
-            if (auto* inventory = FindManager<Managers::InventoryManager>()) {
+            if (auto* inventory = Utilities::FindManager<Managers::InventoryManager>()) {
                 inventory->AddCoin(EarnedMoney.Value());
             }
             EarnedMoney = EarnedMoney.Value() * 2;
             CanWatchAd = false;
             IsWatched = true;
             StartDelayed(kRewardedResetDelaySec, [this] {
-                auto* inventory = FindManager<Managers::InventoryManager>();
+                auto* inventory = Utilities::FindManager<Managers::InventoryManager>();
                 SetTopBarMoney(inventory != nullptr ? inventory->GetCoin() : 0);
                 PointUpdate();
                 StartDelayed(kRewardedCloseDelaySec, closeAction);

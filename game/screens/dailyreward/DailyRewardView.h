@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/flow/CountDownManager.h"
+#include "game/flow/services/CountDownManager.h"
 #include "game/flow/models/DailyRewardItemModel.h"
 #include "game/screens/framework/views/AnimatedView.h"
 

@@ -8,12 +8,12 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/combat/player/PlayerController.h"
-#include "game/flow/AudioManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/AudioManager.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/economy/CoinManager.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/ShopManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 
 namespace ViewModels {
@@ -63,7 +63,7 @@ void DailyRewardViewModel::Bind() {
     }
     registeredAudio_.Reset();
     if (Engine::AudioSource* audio = ContentAudio()) {
-        if (auto* audioManager = Models::FindManager<Managers::AudioManager>()) {
+        if (auto* audioManager = Utilities::FindManager<Managers::AudioManager>()) {
             audioManager->Register(audio);
             registeredAudio_ = Engine::Handle<Engine::AudioSource>(audio);
         }
@@ -83,7 +83,7 @@ void DailyRewardViewModel::Unbind() {
     Views::DailyRewardView* view = View();
     Models::DailyRewardModel* model = Model();
     if (Engine::AudioSource* audio = registeredAudio_.Get()) {
-        if (auto* audioManager = Models::FindManager<Managers::AudioManager>()) {
+        if (auto* audioManager = Utilities::FindManager<Managers::AudioManager>()) {
             audioManager->Unregister(audio);
         }
     }
@@ -245,9 +245,9 @@ void DailyRewardViewModel::TakeRewardButtonClick(Models::DailyRewardItemModel* i
         SetActive(item->GlowFXObject(), false);
         const std::string id = data->rewardedItem->Id();
         try {
-            auto* inventory = Models::FindManager<Managers::InventoryManager>();
+            auto* inventory = Utilities::FindManager<Managers::InventoryManager>();
             if (inventory != nullptr && inventory->GetQuantity(id) == 0) {
-                auto* shop = Models::FindManager<Managers::ShopManager>();
+                auto* shop = Utilities::FindManager<Managers::ShopManager>();
                 if (shop == nullptr) {
                     throw std::runtime_error("no shop manager");
                 }
@@ -257,7 +257,7 @@ void DailyRewardViewModel::TakeRewardButtonClick(Models::DailyRewardItemModel* i
                     throw std::runtime_error("no shop entry for " + id);
                 }
                 shop->SetSelected(entry->Category(), id);
-                auto* player = Models::FindManager<PlayerController>();
+                auto* player = Utilities::FindManager<PlayerController>();
                 if (player == nullptr) {
                     throw std::runtime_error("no player rig to dress");
                 }
@@ -267,7 +267,7 @@ void DailyRewardViewModel::TakeRewardButtonClick(Models::DailyRewardItemModel* i
             Engine::Log::Error(std::string(error.what()) + " : NullDailyItem");
         }
     } else if (data != nullptr && data->coinReward > 0) {
-        auto* inventory = Models::FindManager<Managers::InventoryManager>();
+        auto* inventory = Utilities::FindManager<Managers::InventoryManager>();
         if (inventory != nullptr) {
             inventory->AddCoin(data->coinReward);
         }
@@ -275,7 +275,7 @@ void DailyRewardViewModel::TakeRewardButtonClick(Models::DailyRewardItemModel* i
             topBar->Money = inventory != nullptr ? inventory->GetCoin() : topBar->Money.Value();
             topBar->ShowMoney = true;
         }
-        if (auto* coins = Models::FindManager<Managers::CoinManager>()) {
+        if (auto* coins = Utilities::FindManager<Managers::CoinManager>()) {
             coins->AddCoinsHouse(kCoinFlyCount, Managers::CoinManager::MoneyImage::coin);
         }
     }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/flow/Countdown.h"
+#include "game/flow/services/Countdown.h"
 #include "game/flow/models/DefeatModel.h"
 #include "game/screens/defeat/DefeatView.h"
 #include "game/screens/framework/core/ViewModel.h"

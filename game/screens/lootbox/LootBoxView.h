@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RichText.h"
-#include "game/flow/LootBoxBehaviour.h"
+#include "game/flow/services/LootBoxBehaviour.h"
 #include "game/screens/framework/views/AnimatedView.h"
 
 namespace Views {

@@ -11,10 +11,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Material.h"
 #include "engine/util/StringUtil.h"
-#include "game/flow/LocalizationManager.h"
+#include "game/flow/services/LocalizationManager.h"
 #include "game/flow/economy/CoinItem.h"
 #include "game/flow/economy/ShopManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/screens/framework/animations/RewardedVideoPulse.h"
 
 namespace ViewModels {
@@ -52,14 +52,14 @@ Velden::Animations::PulseStyle AdButtonStyle() {
 }
 
 std::string Localized(std::string_view key) {
-    auto* localization = Models::FindManager<Managers::LocalizationManager>();
+    auto* localization = Utilities::FindManager<Managers::LocalizationManager>();
     return localization != nullptr ? localization->GetLocalizationString(key).value_or(std::string())
                                    : std::string();
 }
 
 std::string LocalizedTitle(const std::string& title) {
     const std::string upper = Engine::StringUtil::ToUpperInvariant(title);
-    auto* localization = Models::FindManager<Managers::LocalizationManager>();
+    auto* localization = Utilities::FindManager<Managers::LocalizationManager>();
     const std::string text = localization != nullptr ? localization->GetLocalizationWordByWord(upper) : upper;
     return Engine::StringUtil::ToUpperInvariant(text);
 }
@@ -248,7 +248,7 @@ void LootBoxViewModel::Reveal() {
     }
     const std::string rewardId = model->RewardId.Value();
     Managers::ShopManager::EntryPtr entry;
-    if (auto* shop = Models::FindManager<Managers::ShopManager>()) {
+    if (auto* shop = Utilities::FindManager<Managers::ShopManager>()) {
         auto found = shop->Search([&rewardId](const Models::ShopItemModel& candidate) {
             return candidate.Item() != nullptr && candidate.Item()->Id() == rewardId;
         });

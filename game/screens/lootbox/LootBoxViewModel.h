@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/routines/Routine.h"
-#include "game/flow/NumberAnimator.h"
+#include "game/flow/services/NumberAnimator.h"
 #include "game/flow/models/LootBoxModel.h"
 #include "game/screens/framework/core/ViewModel.h"
 #include "game/screens/lootbox/LootBoxView.h"

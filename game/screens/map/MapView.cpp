@@ -7,11 +7,11 @@
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/UIManager.h"
-#include "game/flow/VibrationManager.h"
+#include "game/flow/services/VibrationManager.h"
 #include "game/flow/economy/LootBoxManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 
 namespace Views {
 namespace {
@@ -25,7 +25,7 @@ constexpr float kPulseScale = 1.2f;
 constexpr float kPulseHalfSec = 0.5f;
 
 bool HasLootBox(int level) {
-    auto* lootBoxes = Models::FindManager<Managers::LootBoxManager>();
+    auto* lootBoxes = Utilities::FindManager<Managers::LootBoxManager>();
     return lootBoxes != nullptr && lootBoxes->HasLootBox(level);
 }
 
@@ -95,7 +95,7 @@ void MapView::OnContinueClicked() {
     if (auto* button = continueButton.Get()) {
         button->SetInteractable(false);
     }
-    if (auto* ui = Models::FindManager<Managers::UIManager>()) {
+    if (auto* ui = Utilities::FindManager<Managers::UIManager>()) {
         if (Engine::GameObject* panel = ui->InGamePanel.Get(); panel != nullptr && !panel->ActiveInHierarchy()) {
             panel->SetActive(true);
         }
@@ -103,7 +103,7 @@ void MapView::OnContinueClicked() {
 }
 
 void MapView::OnShopClicked() {
-    if (auto* ui = Models::FindManager<Managers::UIManager>()) {
+    if (auto* ui = Utilities::FindManager<Managers::UIManager>()) {
         ui->ShowShopPopup({});
     }
     gameObject().SetActive(false);
@@ -112,19 +112,19 @@ void MapView::OnShopClicked() {
 }
 
 void MapView::OnDailyRewardClicked() {
-    if (auto* ui = Models::FindManager<Managers::UIManager>()) {
+    if (auto* ui = Utilities::FindManager<Managers::UIManager>()) {
         ui->DailyRewardPopupOpen({});
     }
 }
 
 void MapView::OnMissionClicked() {
-    if (auto* ui = Models::FindManager<Managers::UIManager>()) {
+    if (auto* ui = Utilities::FindManager<Managers::UIManager>()) {
         ui->MissionPopupOpen({});
     }
 }
 
 void MapView::OnSettingsClicked() {
-    if (auto* ui = Models::FindManager<Managers::UIManager>()) {
+    if (auto* ui = Utilities::FindManager<Managers::UIManager>()) {
         ui->MapSettingsPopupOpen({});
     }
 }
@@ -297,7 +297,7 @@ Engine::Routine MapView::AnimateToNextLevel() {
 }
 
 void MapView::OnContinueShown() {
-    auto* ui = Models::FindManager<Managers::UIManager>();
+    auto* ui = Utilities::FindManager<Managers::UIManager>();
     if (ui == nullptr) {
         return;
     }

@@ -5,11 +5,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LocalizationManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/LocalizationManager.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/economy/CoinManager.h"
 #include "game/flow/economy/InventoryManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/screens/framework/core/UIModule.h"
 #include "game/screens/topbar/TopBarViewModel.h"
@@ -83,7 +83,7 @@ void SetInteractable(Engine::UI::Button* button, bool state) {
 }
 
 std::string CoinWord() {
-    auto* localization = Models::FindManager<Managers::LocalizationManager>();
+    auto* localization = Utilities::FindManager<Managers::LocalizationManager>();
     return localization != nullptr ? localization->GetLocalizationString("COIN").value_or(std::string())
                                    : std::string();
 }
@@ -325,7 +325,7 @@ void MissionViewModel::GiveHoldrakeReward(int index, Engine::Transform* from, mi
         return;
     }
     const int amount = coins[static_cast<size_t>(index)];
-    auto* inventory = Models::FindManager<Managers::InventoryManager>();
+    auto* inventory = Utilities::FindManager<Managers::InventoryManager>();
     if (inventory != nullptr) {
         inventory->AddCoin(amount);
     }
@@ -334,7 +334,7 @@ void MissionViewModel::GiveHoldrakeReward(int index, Engine::Transform* from, mi
             topBar->Money = inventory->GetCoin();
         }
     }
-    if (auto* coinsFly = Models::FindManager<Managers::CoinManager>()) {
+    if (auto* coinsFly = Utilities::FindManager<Managers::CoinManager>()) {
         coinsFly->AddCoinsHouseMission(from, kCoinFlyCount, Managers::CoinManager::MoneyImage::coin);
     }
 }

@@ -3,8 +3,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/SceneManagers.h"
 
 namespace ViewModels {
 namespace {
@@ -43,7 +43,7 @@ void SettingsViewModel::Bind() {
     if (auto* vibration = view->VibrationToggle()) {
         vibration->StateChanged.Subscribe({this, &SettingsViewModel::OnVibrationToggleStateChanged});
     }
-    auto* game = Models::FindManager<Managers::GameManager>();
+    auto* game = Utilities::FindManager<Managers::GameManager>();
     const bool offerLevelButtons = game == nullptr || !game->firstSession;
     if (auto* shop = view->ShopButton()) {
         shop->gameObject().SetActive(offerLevelButtons);

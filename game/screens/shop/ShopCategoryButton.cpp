@@ -4,7 +4,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/util/Random.h"
 #include "framework/core/FrameworkScope.h"
-#include "game/flow/VibrationManager.h"
+#include "game/flow/services/VibrationManager.h"
 
 namespace Views {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Image.h"
 #include "framework/core/Event.h"
-#include "game/flow/AudioManager.h"
+#include "game/flow/services/AudioManager.h"
 #include "game/flow/economy/ShopItemCategory.h"
 
 namespace Views {

@@ -13,11 +13,11 @@
 #include "engine/util/Format.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
 #include "game/combat/player/PlayerController.h"
-#include "game/flow/AudioManager.h"
-#include "game/flow/LocalizationManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/AudioManager.h"
+#include "game/flow/services/LocalizationManager.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/UIManager.h"
-#include "game/flow/VibrationManager.h"
+#include "game/flow/services/VibrationManager.h"
 #include "game/flow/economy/ArmorItem.h"
 #include "game/flow/economy/ArrowItem.h"
 #include "game/flow/economy/CoinItem.h"
@@ -25,7 +25,7 @@
 #include "game/flow/economy/ShopManager.h"
 #include "game/flow/economy/StoreScene.h"
 #include "game/flow/economy/WeaponItem.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "modules/ads/Dravik.h"
 
 namespace ViewModels {
@@ -428,7 +428,7 @@ void ShopViewModel::UpdateSelectedItem(bool initial, const std::string& itemId) 
             if (look != nullptr && display != nullptr)
                 display->sharedMesh = look->bowMesh;
         }
-        if (PlayerController* rig = Models::FindManager<PlayerController>())
+        if (PlayerController* rig = Utilities::FindManager<PlayerController>())
             rig->InitializePlayer();
         return;
     }

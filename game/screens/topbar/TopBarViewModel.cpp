@@ -5,8 +5,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/util/StringUtil.h"
-#include "game/flow/LocalizationManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/LocalizationManager.h"
+#include "game/flow/services/SceneManagers.h"
 
 namespace ViewModels {
 namespace {
@@ -108,7 +108,7 @@ void TopBarViewModel::OnLevelChanged(bool /*init*/, int value) {
         return;
     }
     std::string word;
-    if (auto* localization = Models::FindManager<Managers::LocalizationManager>()) {
+    if (auto* localization = Utilities::FindManager<Managers::LocalizationManager>()) {
         word = UpperTrimmed(localization->GetLocalizationString("Level").value_or(std::string()));
     }
     view->LevelIndicator()->SetText(word + " " + std::to_string(value));

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/flow/NumberAnimator.h"
+#include "game/flow/services/NumberAnimator.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/screens/framework/core/ViewModel.h"
 #include "game/screens/topbar/TopBarView.h"

@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/AudioManager.h"
-#include "game/flow/ManualRemoteConfigSettings.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/AudioManager.h"
+#include "game/flow/services/ManualRemoteConfigSettings.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/economy/LootBoxManager.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/screens/framework/animations/LateButton.h"
 #include "game/screens/framework/animations/RewardedVideoPulse.h"
 #include "modules/ads/Dravik.h"
@@ -91,7 +91,7 @@ void VictoryViewModel::Bind() {
 
     registeredAudio_.Reset();
     if (Engine::AudioSource* audio = ContentAudio()) {
-        if (auto* audioManager = Models::FindManager<Managers::AudioManager>()) {
+        if (auto* audioManager = Utilities::FindManager<Managers::AudioManager>()) {
             audioManager->Register(audio);
             registeredAudio_ = Engine::Handle<Engine::AudioSource>(audio);
         }
@@ -135,7 +135,7 @@ void VictoryViewModel::Unbind() {
     model->ExMoney.Unsubscribe({this, &VictoryViewModel::OnExMoneyInitializedOrChanged});
     model->CanWatchAd.Unsubscribe({this, &VictoryViewModel::OnCanWatchAdInitializedOrChanged});
     if (Engine::AudioSource* audio = registeredAudio_.Get()) {
-        if (auto* audioManager = Models::FindManager<Managers::AudioManager>()) {
+        if (auto* audioManager = Utilities::FindManager<Managers::AudioManager>()) {
             audioManager->Unregister(audio);
         }
     }
@@ -148,7 +148,7 @@ void VictoryViewModel::InitializeContinueButtonState() {
         return;
     }
     Managers::LootBoxProgress progress;
-    if (auto* lootBoxes = Models::FindManager<Managers::LootBoxManager>()) {
+    if (auto* lootBoxes = Utilities::FindManager<Managers::LootBoxManager>()) {
         progress = lootBoxes->GetLootBoxProgress(Models::PlayerData::LastPlayedLevel());
     }
     if (progress.box != nullptr) {

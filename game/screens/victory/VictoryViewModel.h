@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/routines/Routine.h"
-#include "game/flow/NumberAnimator.h"
+#include "game/flow/services/NumberAnimator.h"
 #include "game/flow/models/VictoryModel.h"
 #include "game/screens/framework/core/ViewModel.h"
 #include "game/screens/victory/VictoryView.h"

@@ -15,12 +15,12 @@
 #include "engine/spline/SplinePath.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/flow/MainSceneFixture.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
 #include "framework/inventory/Fendrel.h"
 #include "game/flow/economy/LootBoxData.h"
-#include "game/flow/models/SceneManagers.h"
+#include "game/flow/services/SceneManagers.h"
 #include "game/screens/lootbox/LootBoxViewModel.h"
 #include "game/screens/map/MapView.h"
 #include "modules/ads/AdData.h"
@@ -391,7 +391,7 @@ TEST_F(LevelTransitionTest, TheRestartFlagHoldsFromTheRetryUntilTheLevelIsLoaded
     game_->RetryGame();
     EXPECT_TRUE(game_->restart);
     // Combat reads the flag on the scene's game manager.
-    EXPECT_EQ(Models::FindManager<Managers::GameManager>(), game_);
+    EXPECT_EQ(Utilities::FindManager<Managers::GameManager>(), game_);
     StepSeconds(0.9);
     EXPECT_TRUE(game_->restart);
     StepSeconds(0.2);

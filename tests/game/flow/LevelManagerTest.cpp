@@ -13,7 +13,7 @@
 #include "game/flow/EndOfLine.h"
 #include "game/flow/GameFlowTestFixture.h"
 #include "game/flow/Level.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/player/PlayerController.h"

@@ -12,7 +12,7 @@
 #include "game/combat/enemies/EnemyManager.h"
 #include "game/flow/GameFlowTestFixture.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 
 namespace GameFlowTesting {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/assets/FieldTableBuilder.h"
 #include "engine/core/Handle.h"
-#include "game/flow/SingletonBehaviour.h"
+#include "game/flow/services/SingletonBehaviour.h"
 #include "game/screens/framework/core/ViewModel.h"
 
 namespace Velden::Core {

@@ -12,7 +12,7 @@
 #include "game/combat/camera/AsActionCamera.h"
 #include "game/combat/camera/AsActionPreset.h"
 #include "game/combat/hits/Hit_Normal.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 
 namespace CombatTesting {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/localization/LocalesProvider.h"
 #include "engine/localization/LocalizationSettings.h"
-#include "game/flow/LocalizationManager.h"
+#include "game/flow/services/LocalizationManager.h"
 
 namespace CombatTesting {
 

@@ -8,7 +8,7 @@
 #include "engine/ragdoll/RagdollBodyPart.h"
 #include "engine/ragdoll/RagdollManager.h"
 #include "game/combat/arrow/CombatTestFixture.h"
-#include "game/flow/WaitUtils.h"
+#include "game/flow/services/WaitUtils.h"
 
 namespace CombatTesting {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/rigging/RigBuilder.h"
 #include "game/combat/arrow/CombatTestFixture.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ObjectPool.h"
+#include "game/flow/services/ObjectPool.h"
 
 namespace CombatTesting {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "game/combat/arrow/CombatTestFixture.h"
 #include "game/combat/enemies/EnemySpawner.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 
 namespace CombatTesting {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/combat/hits/Hit_Box.h"
 #include "game/combat/hits/Hit_Chest.h"
 #include "game/combat/indicators/DistanceGUIManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 
 namespace CombatTesting {
 namespace {

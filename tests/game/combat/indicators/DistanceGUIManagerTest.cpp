@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/arrow/CombatTestFixture.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 
 namespace CombatTesting {
 namespace {

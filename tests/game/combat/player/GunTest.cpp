@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "tests/game/combat/player/PlayerCombatFixture.h"
 
 namespace {

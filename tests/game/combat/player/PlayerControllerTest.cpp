@@ -11,7 +11,7 @@
 #include "engine/effects/SkinnedMeshRenderer.h"
 #include "engine/ui/Material.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/economy/ArmorItem.h"
 #include "game/flow/economy/WeaponItem.h"
 #include "tests/game/flow/economy/EconomyFixture.h"

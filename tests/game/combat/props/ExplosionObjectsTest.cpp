@@ -7,7 +7,7 @@
 #include "game/combat/props/ExplosionMulti.h"
 #include "game/combat/props/FallingObstacles.h"
 #include "game/combat/props/Rotator.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 
 namespace CombatTesting {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "tests/game/combat/player/PlayerCombatFixture.h"
 
 namespace {

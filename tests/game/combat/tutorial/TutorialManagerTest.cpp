@@ -9,7 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/combat/tutorial/KestanTutorialBehaviour.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
 
 namespace {

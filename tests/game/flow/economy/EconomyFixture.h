@@ -7,7 +7,7 @@
 #include "framework/inventory/Fendrel.h"
 #include "framework/runtime/GlobalEventsManager.h"
 #include "game/flow/GameFlowTestFixture.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/ShopManager.h"
 

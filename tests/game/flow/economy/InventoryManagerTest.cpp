@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/inventory/Fendrel.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/economy/EconomyFixture.h"
 #include "game/flow/economy/WeaponItem.h"
 

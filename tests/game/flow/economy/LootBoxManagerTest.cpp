@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/economy/EconomyFixture.h"
 
 namespace {

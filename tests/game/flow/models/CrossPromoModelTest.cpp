@@ -6,7 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/screens/crosspromo/CrossPromoViewModel.h"
 #include "game/screens/victory/VictoryViewModel.h"
 #include "tests/game/flow/GameFlowTestFixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/VirtualClock.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/screens/dailyreward/DailyRewardViewModel.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"

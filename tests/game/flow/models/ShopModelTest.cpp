@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/screens/shop/ShopScreenFixture.h"
 #include "modules/ads/Dravik.h"
 

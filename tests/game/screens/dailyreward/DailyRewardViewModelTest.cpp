@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/VirtualClock.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
 #include "tests/game/flow/economy/EconomyFixture.h"
 #include "tests/game/flow/models/AdScreenFixture.h"

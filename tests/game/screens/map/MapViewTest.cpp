@@ -9,7 +9,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"
 

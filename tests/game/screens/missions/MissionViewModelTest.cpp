@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
 #include "tests/game/flow/models/AdScreenFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"

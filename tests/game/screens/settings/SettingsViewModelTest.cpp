@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/models/TopBarModel.h"
 #include "game/screens/topbar/TopBarViewModel.h"
 #include "game/screens/settings/MapSettingsViewModel.h"

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/localization/LocalesProvider.h"
 #include "engine/localization/LocalizationSettings.h"
-#include "game/flow/LocalizationManager.h"
+#include "game/flow/services/LocalizationManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"

@@ -7,7 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/PointerEventData.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/screens/shop/ShopScreenFixture.h"
 
 namespace {

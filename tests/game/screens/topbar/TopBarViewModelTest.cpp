@@ -5,7 +5,7 @@
 #include "engine/localization/LocalesProvider.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/ui/Text.h"
-#include "game/flow/LocalizationManager.h"
+#include "game/flow/services/LocalizationManager.h"
 #include "tests/game/flow/GameFlowTestFixture.h"
 #include "tests/game/flow/models/ScreenTestSupport.h"
 

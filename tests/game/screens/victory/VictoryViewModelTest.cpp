@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/GameManager.h"
-#include "game/flow/PlayerData.h"
+#include "game/flow/services/PlayerData.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/flow/economy/LootBoxData.h"
 #include "game/flow/economy/LootBoxManager.h"

@@ -1,9 +1,0 @@
-#include "game/flow/TestCompression.h"
-
-#include "engine/assets/ComponentRegistry.h"
-
-namespace {
-
-[[maybe_unused]] const bool kRegistered = (Engine::ComponentRegistry::Register<TestCompression>(), true);
-
-}  // namespace
