@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "game/flow/PlayerData.h"
-#include "game/flow/StoredDate.h"
+#include "game/flow/services/PlayerData.h"
+#include "game/flow/services/StoredDate.h"
 #include "game/flow/models/DailyRewardModel.h"
 #include "fuzz/support/FuzzSupport.h"
 
