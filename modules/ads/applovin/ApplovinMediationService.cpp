@@ -233,18 +233,27 @@ void ApplovinMediationService::Initialize(Pellmark::SetResult setResult) {
         return;
     }
     Pellmark::MainThreadDispatcher::Instance();  // the revenue lines drain on its component: make it here
-    Max().OnSdkInitialized.Add([this](const Sdk::AppLovin::SdkConfiguration& configuration) {
-        OnMainThread([this, configuration] { OnSdkInitializedEvent(configuration); });
+    const bool prepared = GuardSdkCall("SetSdkKey", [this, &config] {
+        Max().OnSdkInitialized.Add([this](const Sdk::AppLovin::SdkConfiguration& configuration) {
+            OnMainThread([this, configuration] { OnSdkInitializedEvent(configuration); });
+        });
+        Max().SetVerboseLogging(config.VerboseLogging);
+        Max().SetSdkKey(config._maxSdkKey);
     });
-    Max().SetVerboseLogging(config.VerboseLogging);
-    Max().SetSdkKey(config._maxSdkKey);
+    if (!prepared) {
+        initEvent_(Pellmark::InitializationResult::FailedToInitialize);
+        return;
+    }
 
     // The user id does not hold the SDK's start back; it is set whenever the Adjust adapter has started.
     BriskoModule::Services::Adjust::AdjustAnalyticsService::Instance().WhenInitialized(
         [this] {
             if (!Settings().SetAdjustIdAsUserId)
                 return;
-            Max().SetUserId(BriskoModule::Services::Adjust::AdjustAnalyticsService::AdjustDeviceId().value_or(""));
+            GuardSdkCall("SetUserId", [] {
+                Max().SetUserId(
+                    BriskoModule::Services::Adjust::AdjustAnalyticsService::AdjustDeviceId().value_or(""));
+            });
         },
         "");
 
@@ -266,7 +275,25 @@ void ApplovinMediationService::OnMainThread(std::function<void()> work) {
 }
 
 void ApplovinMediationService::OnConsentReady() {
-    Max().InitializeSdk();
+    if (!GuardSdkCall("InitializeSdk", [] { Max().InitializeSdk(); }) && initEvent_)
+        initEvent_(Pellmark::InitializationResult::FailedToInitialize);
+}
+
+bool ApplovinMediationService::GuardSdkCall(std::string_view operation, const std::function<void()>& call,
+                                            ErrorInfo* failure) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& exception) {
+        Logger().Error("MaxSdk.{0} threw: {1}", std::string(operation), std::string(exception.what()));
+        if (failure != nullptr)
+            *failure = ErrorInfo{-1, exception.what()};
+    } catch (...) {
+        Logger().Error("MaxSdk.{0} threw an unknown exception", std::string(operation));
+        if (failure != nullptr)
+            *failure = ErrorInfo{-1, "unknown exception"};
+    }
+    return false;
 }
 
 void ApplovinMediationService::OnSdkInitializedEvent(const Sdk::AppLovin::SdkConfiguration& configuration) {
@@ -275,14 +302,18 @@ void ApplovinMediationService::OnSdkInitializedEvent(const Sdk::AppLovin::SdkCon
     Logger().Debug("Country Code: " + configuration.countryCode);
 
     const ApplovinMediationServiceConfig& config = Settings();
-    Max().SetIsAgeRestrictedUser(config._isForChildren);
-    Max().SetMuted(config.MuteAudio);
     const bool testerDevice = Dravik::IsTesterDevice();
-    Max().SetCreativeDebuggerEnabled(testerDevice);
+    GuardSdkCall("SetIsAgeRestrictedUser", [&config, testerDevice] {
+        Max().SetIsAgeRestrictedUser(config._isForChildren);
+        Max().SetMuted(config.MuteAudio);
+        Max().SetCreativeDebuggerEnabled(testerDevice);
+    });
     const DravikConfig* adConfig = Dravik::Config();
     if (testerDevice && adConfig != nullptr && adConfig->OpenMediationDebuggerOnTestDevices)
         OpenDebugMenu();
-    Max().SetHasUserConsent(DataUsageConsentManager::UserConsent() == DataUsageConsent::UserResponse::Yes);
+    GuardSdkCall("SetHasUserConsent", [] {
+        Max().SetHasUserConsent(DataUsageConsentManager::UserConsent() == DataUsageConsent::UserResponse::Yes);
+    });
 
     if (!adCallbacksSubscribed_) {
         adCallbacksSubscribed_ = true;
@@ -305,7 +336,7 @@ void ApplovinMediationService::SubscribeAdCallbacks() {
     };
 
     for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen}) {
-        Sdk::AppLovin::AdCallbacks& callbacks = Max().Callbacks(kind);
+        Sdk::AppLovin::AdCallbacks& callbacks = Max().Callbacks(kind);  // subscribing never calls into the SDK
         callbacks.OnAdLoaded.Add(
             onMain([this, kind](const std::string& unit, const AdInfo& info) { OnLoaded(kind, unit, info); }));
         callbacks.OnAdLoadFailed.Add(onMain(
@@ -346,33 +377,42 @@ void ApplovinMediationService::LoadBanner() {
     SetBannerErrorData(std::make_shared<AdErrorData>());
     const ApplovinMediationServiceConfig& config = Settings();
     // The SDK loads the banner it creates and keeps it hidden until it is shown.
-    Max().CreateBanner(unit, Sdk::AppLovin::BannerPosition::BottomCenter);
-    if (!config.AdaptiveBanner)
-        Max().SetBannerExtraParameter(unit, "adaptive_banner", "false");
-    Max().SetBannerBackgroundColor(unit, config.BannerBackgroundColor);
+    ErrorInfo failure;
+    const bool created = GuardSdkCall("CreateBanner", [&unit, &config] {
+        Max().CreateBanner(unit, Sdk::AppLovin::BannerPosition::BottomCenter);
+        if (!config.AdaptiveBanner)
+            Max().SetBannerExtraParameter(unit, "adaptive_banner", "false");
+        Max().SetBannerBackgroundColor(unit, config.BannerBackgroundColor);
+    }, &failure);
     SetIsBannerLoaded(false);
     SetIsBannerLoading(true);
     SetIsBannerShowing(false);
     Events().BannerLoadedStatusChanged.Raise();
+    if (!created)
+        OnLoadFailed(AdKind::Banner, unit, failure);  // as the SDK reports a load that failed
 }
 
 void ApplovinMediationService::ShowBanner(AdTag adTag) {
     const std::string& unit = UnitId(AdKind::Banner);
-    if (adTag && !adTag->empty())
-        Max().SetBannerPlacement(unit, *adTag);
-    Max().ShowBanner(unit);
+    const bool shown = GuardSdkCall("ShowBanner", [&unit, &adTag] {
+        if (adTag && !adTag->empty())
+            Max().SetBannerPlacement(unit, *adTag);
+        Max().ShowBanner(unit);
+    });
+    if (!shown)
+        return;
     SetIsBannerShowing(true);
     Events().BannerShown.Raise();
 }
 
 void ApplovinMediationService::HideBanner() {
-    Max().HideBanner(UnitId(AdKind::Banner));
+    GuardSdkCall("HideBanner", [this] { Max().HideBanner(UnitId(AdKind::Banner)); });
     SetIsBannerShowing(false);
     Events().BannerHidden.Raise();
 }
 
 void ApplovinMediationService::DestroyBanner() {
-    Max().DestroyBanner(UnitId(AdKind::Banner));
+    GuardSdkCall("DestroyBanner", [this] { Max().DestroyBanner(UnitId(AdKind::Banner)); });
     SetIsBannerShowing(false);
     SetIsBannerLoaded(false);
     SetIsBannerLoading(false);
@@ -400,26 +440,41 @@ void ApplovinMediationService::LoadFullScreen(AdKind kind) {
     }
     traits.setData(*this, NewData(kind));
     traits.setErrorData(*this, std::make_shared<AdErrorData>());
-    traits.load(Max(), unit);
+    ErrorInfo failure;
+    const bool requested = GuardSdkCall("Load", [&traits, &unit] { traits.load(Max(), unit); }, &failure);
     traits.setLoading(*this, true);
     traits.statusEvent(Events()).Raise();
+    if (!requested)
+        OnLoadFailed(kind, unit, failure);  // as the SDK reports a load that failed
 }
 
 void ApplovinMediationService::ShowInterstitial(AdTag adTag) {
-    Max().ShowInterstitial(UnitId(AdKind::Interstitial), adTag.value_or(""), "");
+    ShowFullScreen(AdKind::Interstitial, [this, &adTag] {
+        Max().ShowInterstitial(UnitId(AdKind::Interstitial), adTag.value_or(""), "");
+    });
 }
 
 void ApplovinMediationService::ShowRewardedVideo(AdTag adTag) {
     rewardedVideoWatched_ = false;
-    Max().ShowRewardedAd(UnitId(AdKind::Rewarded), adTag.value_or(""), "");
+    ShowFullScreen(AdKind::Rewarded, [this, &adTag] {
+        Max().ShowRewardedAd(UnitId(AdKind::Rewarded), adTag.value_or(""), "");
+    });
 }
 
 void ApplovinMediationService::ShowAppOpen(AdTag adTag) {
-    Max().ShowAppOpenAd(UnitId(AdKind::AppOpen), adTag.value_or(""), "");
+    ShowFullScreen(AdKind::AppOpen, [this, &adTag] {
+        Max().ShowAppOpenAd(UnitId(AdKind::AppOpen), adTag.value_or(""), "");
+    });
+}
+
+void ApplovinMediationService::ShowFullScreen(AdKind kind, const std::function<void()>& show) {
+    ErrorInfo failure;
+    if (!GuardSdkCall("Show", show, &failure))
+        OnDisplayFailed(kind, UnitId(kind), failure);  // as the SDK reports a show that failed
 }
 
 void ApplovinMediationService::OpenDebugMenu() {
-    Max().ShowMediationDebugger();
+    GuardSdkCall("ShowMediationDebugger", [] { Max().ShowMediationDebugger(); });
 }
 
 // --- SDK callbacks ---

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "framework/core/InitializationResult.h"
@@ -102,6 +103,11 @@ private:
 
     // Runs the work now on the main thread, else queues it to the main-thread dispatcher.
     void OnMainThread(std::function<void()> work);
+    // Runs one SDK call; an exception it throws is logged with the operation's name and never reaches the
+    // caller. False when it threw; `failure` then holds what the SDK said.
+    bool GuardSdkCall(std::string_view operation, const std::function<void()>& call, ErrorInfo* failure = nullptr);
+    // A full-screen show; one the SDK throws on fails as the SDK reports a failed show.
+    void ShowFullScreen(AdKind kind, const std::function<void()>& show);
     void OnConsentReady();
     void SubscribeAdCallbacks();
     void LoadFullScreen(AdKind kind);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "modules/remoteconfig/Quellin.h"
 #include "engine/core/VirtualClock.h"
 #include "sdk/applovin/MaxSdk.h"
+#include "sdk/faults/SdkFaults.h"
 
 namespace CorvaneGames::DravikModule::Services::Applovin {
 namespace {
@@ -583,6 +585,41 @@ TEST_F(ApplovinMediationServiceTest, WithAutoAnswersALoadAndShowRunTheWholeRound
     EXPECT_FALSE(service.IsRewardedVideoLoaded());
     EXPECT_EQ(seen.back(), "RewardedVideoClosed:true");
     EXPECT_DOUBLE_EQ(service.RewardedVideoData()->Revenue(), Max().Script(AdKind::Rewarded).revenue);
+}
+
+// An SDK whose calls throw never throws through the adapter: each call is logged by name, a load or show
+// that threw fails as the SDK reports a failure (so the facade's retries and the game's waits go on), and a
+// start that threw ends the start-up failed.
+TEST_F(ApplovinMediationServiceTest, AnSdkThatThrowsFailsTheOperationsWithoutThrowingToTheFacade) {
+    ApplovinMediationService& service = StartReady();
+    Sdk::SdkFaultBoard::Instance().Set("AppLovinMax", Sdk::SdkFault::ThrowsFromCall);
+    EXPECT_NO_THROW(service.LoadRewardedVideo());
+    EXPECT_FALSE(service.IsRewardedVideoLoading());
+    EXPECT_EQ(seen, (std::vector<std::string>{"RewardedVideoLoadedStatusChanged", "RewardedVideoFailedToLoad",
+                                              "AdErrorDataInitialized"}));
+    EXPECT_EQ(lastError->OpType, AdOpError::Load);
+    EXPECT_TRUE(Logged(kPrefix, "MaxSdk.Load threw: AppLovinMax.LoadRewardedAd failed (told to throw)"));
+    seen.clear();
+    EXPECT_NO_THROW(service.ShowInterstitial(std::nullopt));
+    EXPECT_EQ(seen, (std::vector<std::string>{"InterstitialFailedToShow", "AdErrorDataInitialized"}));
+    EXPECT_EQ(lastError->OpType, AdOpError::Display);
+    seen.clear();
+    EXPECT_NO_THROW(service.ShowBanner(std::nullopt));
+    EXPECT_FALSE(service.IsBannerShowing());
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), "BannerShown") == seen.end());
+}
+
+TEST_F(ApplovinMediationServiceTest, AStartThatThrowsEndsTheStartUpFailed) {
+    Launch(UserResponse::Yes);
+    Max().SetAutoAnswer(false);
+    Sdk::SdkFaultBoard::Instance().Set("AppLovinMax", Sdk::SdkFault::ThrowsFromCall);
+    ApplovinMediationService& service = ApplovinMediationService::Instance();
+    service.WhenReady([this](Result result) { heard.push_back(result); });
+    service.Initialize();
+    EXPECT_NO_THROW(StartConsent());
+    StepFrames(1);
+    EXPECT_EQ(heard, (std::vector<Result>{Result::FailedToInitialize}));
+    EXPECT_TRUE(Logged(kPrefix, "MaxSdk.InitializeSdk threw: AppLovinMax.InitializeSdk failed (told to throw)"));
 }
 
 }  // namespace
