@@ -119,7 +119,7 @@ void UIManager::DescribeFields(Engine::FieldTableBuilder<UIManager>& t) {
 void UIManager::Awake() {
     // The music fade asks whether a popup is open.
     AudioManager::SetAnyPopupActiveQuery([] {
-        UIManager* ui = UIManager::ExistingInstance();
+        UIManager* ui = Utilities::FindManager<UIManager>();
         return ui != nullptr && ui->AnyPopupActive();
     });
     ViewModelBase::Activated().Subscribe({this, &UIManager::OnViewModelActivated});

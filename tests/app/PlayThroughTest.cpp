@@ -6,6 +6,8 @@
 #include "game/flow/UIManager.h"
 #include "game/flow/economy/InventoryManager.h"
 #include "game/screens/map/MapView.h"
+#include "game/screens/shop/ShopViewModel.h"
+#include "game/screens/startmenu/StartMenuViewModel.h"
 #include "game/screens/victory/VictoryViewModel.h"
 #include "tests/app/MainScenePlay.h"
 
@@ -87,4 +89,23 @@ TEST_F(PlayThroughTest, ARestartResumesTheSavedLevelAndTheMainListEndsIntoTheLoo
     EXPECT_EQ(Models::PlayerData::LastPlayedLevel(), 12);
 }
 
+// A new player opens the shop from the start menu and closes it: the start menu is back, and its play starts
+// the level.
+TEST_F(PlayThroughTest, TheShopOpenedFromTheStartMenuClosesBackToIt) {
+    ASSERT_TRUE(EnterMainScene());
+    auto* menu = Velden::Core::UIModule::Get<ViewModels::StartMenuViewModel>();
+    auto* shop = Velden::Core::UIModule::Get<ViewModels::ShopViewModel>();
+    ASSERT_TRUE(menu != nullptr && shop != nullptr);
+    ASSERT_TRUE(StepUntil([menu] { return menu->View()->IsActive(); }, 15.0));
+    ASSERT_TRUE(TapWhenLive(menu->View()->ShopButton()));
+    ASSERT_TRUE(StepUntil([shop] { return shop->View()->IsActive(); }, 5.0)) << "no shop";
+    Runtime().StepSeconds(2.0);  // the player looks at the shop
+    ASSERT_TRUE(TapWhenLive(shop->View()->TopCloseButton()));
+    EXPECT_TRUE(StepUntil([menu, shop] { return !shop->View()->IsActive() && menu->View()->IsActive(); }, 5.0))
+        << "the start menu did not come back";
+    ASSERT_TRUE(PassStartMenu());
+    EXPECT_TRUE(WalkToStop()) << "the rig never walked after the shop";
+}
+
 }  // namespace
+

@@ -219,7 +219,7 @@ Engine::Routine EnemyAdvancedContoller::OnFire() {
                 co_return;
             }
             if (now - startSec > kDamageEffectSec) {
-                Managers::UIManager* ui = Managers::UIManager::ExistingInstance();
+                Managers::UIManager* ui = Utilities::FindManager<Managers::UIManager>();
                 SetDamageEffect(!(ui != nullptr && ui->AnyPopupActive()));
             }
             if (isLook) {
@@ -260,7 +260,7 @@ void EnemyAdvancedContoller::Flash() {
     copy->SetActive(true);
     if (auto* particles = copy->GetComponent<Engine::ParticleSystem>()) particles->Play();
     // The pool runs the return: the flash must go back even when this enemy dies or is unloaded first.
-    Utilities::ObjectPool* pool = Utilities::ObjectPool::ExistingInstance();
+    Utilities::ObjectPool* pool = Utilities::FindManager<Utilities::ObjectPool>();
     if (pool != nullptr) {
         pool->StartCoroutine(Dispose(Engine::Handle<Engine::GameObject>(copy), kFlashLifeSec));
     } else {

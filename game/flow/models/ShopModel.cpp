@@ -296,13 +296,13 @@ void ShopModel::Close() {
                 action();
         });
     }
-    Managers::UIManager* ui = Managers::UIManager::ExistingInstance();
+    Managers::UIManager* ui = Utilities::FindManager<Managers::UIManager>();
     if (Engine::GameObject* mapObject = ui != nullptr ? ui->_mapView.Get() : nullptr) {
         auto* map = mapObject->GetComponent<Views::MapView>();
         if (map != nullptr && map->mapState)
             mapObject->SetActive(true);
     }
-    Managers::GameManager* game = Managers::GameManager::ExistingInstance();
+    Managers::GameManager* game = Utilities::FindManager<Managers::GameManager>();
     if (game != nullptr && game->firstSession && ui != nullptr)
         ui->ShowStartMenuPopup({});
 }

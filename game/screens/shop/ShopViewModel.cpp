@@ -182,7 +182,7 @@ void ShopViewModel::Bind() {
             audio->Register(source);
     }
     Models::PlayerData::SetDidShopOpen(true);
-    Managers::UIManager* ui = Managers::UIManager::ExistingInstance();
+    Managers::UIManager* ui = Utilities::FindManager<Managers::UIManager>();
     if (ui != nullptr)
         SetShown(ui->InGamePanel.Get(), false);
     model->ArrangeStoreCam(true, false, false, false);
@@ -423,7 +423,7 @@ void ShopViewModel::UpdateSelectedItem(bool initial, const std::string& itemId) 
         SetShown(unlock, false);
         if (auto bow = std::dynamic_pointer_cast<Models::WeaponItem>(entry->item)) {
             const Models::BowInformation* look = bow->FindBowInformation(Models::BowType::Default);
-            Managers::StoreScene* store = Managers::StoreScene::ExistingInstance();
+            Managers::StoreScene* store = Utilities::FindManager<Managers::StoreScene>();
             Engine::SkinnedMeshRenderer* display = store != nullptr ? store->storeBowMesh.Get() : nullptr;
             if (look != nullptr && display != nullptr)
                 display->sharedMesh = look->bowMesh;
@@ -509,7 +509,7 @@ void ShopViewModel::PreviewOnStoreCharacter(const EntryPtr& entry) {
         const Models::BowInformation* look = bow != nullptr ? bow->FindBowInformation(Models::BowType::Default) : nullptr;
         if (look == nullptr)
             return;
-        Managers::StoreScene* store = Managers::StoreScene::ExistingInstance();
+        Managers::StoreScene* store = Utilities::FindManager<Managers::StoreScene>();
         if (Engine::SkinnedMeshRenderer* display = store != nullptr ? store->storeBowMesh.Get() : nullptr)
             display->sharedMesh = look->bowMesh;
         Engine::GameObject* skin = view->PlayerWeaponSkin();
