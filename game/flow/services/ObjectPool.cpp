@@ -87,9 +87,33 @@ Engine::GameObject* ObjectPool::Spawn(Engine::GameObject* original, glm::vec3 po
         Engine::Log::Error("ObjectPool: Spawn without a template");
         return nullptr;
     }
-    Copies& copies = poolDictionary_[KeyOf(original)];
+    auto [entry, inserted] = poolDictionary_.try_emplace(KeyOf(original));
+    if (inserted)
+        DropDeadTemplates();
+    Copies& copies = entry->second;
     copies.live = original;
     return SpawnFrom(copies, position, rotation, parent);
+}
+
+void ObjectPool::DropDeadTemplates() {
+    for (auto it = poolDictionary_.begin(); it != poolDictionary_.end();) {
+        Copies& copies = it->second;
+        if (copies.asset != nullptr || copies.live || copies.list.empty()) {
+            ++it;
+            continue;
+        }
+        // The template (an object of a level or an enemy) is gone, so its parked copies can never be handed
+        // out again: destroy them; a copy still in use stays listed until it is parked.
+        std::erase_if(copies.list, [](const Engine::Handle<Engine::GameObject>& copy) {
+            if (!copy)
+                return true;
+            if (copy->ActiveSelf())
+                return false;
+            Engine::Destroy(copy.Get());
+            return true;
+        });
+        it = copies.list.empty() ? poolDictionary_.erase(it) : std::next(it);
+    }
 }
 
 void ObjectPool::Recycle(Engine::GameObject* object) {

@@ -21,7 +21,8 @@ namespace Utilities {
 // Reusable copies of templates (effects, arrows, enemy bullets), so combat shows and hides them instead of
 // creating and destroying objects on every shot. A template is an object template asset or a live object;
 // every copy ever made is kept in its template's list in creation order, in use (active) or free
-// (inactive, parked under the pool). Destroyed copies drop out at the next Spawn of their template.
+// (inactive, parked under the pool). Destroyed copies drop out at the next Spawn of their template; the parked
+// copies of a live template that has been destroyed are destroyed when the next new template is first seen.
 class ObjectPool : public SingletonBehaviour<ObjectPool> {
     ENGINE_COMPONENT(ObjectPool)
 
@@ -90,6 +91,9 @@ private:
                                   Engine::Transform* parent);
     Engine::GameObject* MakeCopy(const Copies& copies, glm::vec3 position, glm::quat rotation,
                                  Engine::Transform* parent);
+    // Destroys the parked copies of live templates that are gone and forgets those templates (run when a new
+    // template is first seen, so the pool holds no copies of a past level's enemies).
+    void DropDeadTemplates();
 
     std::map<Key, Copies> poolDictionary_;
 };

@@ -87,6 +87,32 @@ TEST_F(ObjectPoolTest, RecyclingNoneLogsAndDestroyedCopiesDropOut) {
     EXPECT_EQ(pool->CopyCount(spark_), 1u);
 }
 
+// An enemy's own flash template dies with the enemy: once the next level's first new template is seen, the
+// parked copies of the dead one are destroyed and only a copy still in use stays, until it is parked.
+TEST_F(ObjectPoolTest, ParkedCopiesOfADestroyedLiveTemplateAreDestroyed) {
+    ObjectPool* pool = MakePool(0);
+    Engine::GameObject* enemyFlash = Engine::GameObject::Create("Flash");
+    Engine::GameObject* parked = pool->Spawn(enemyFlash, {0, 0, 0}, kIdentity, nullptr);
+    Engine::GameObject* inUse = pool->Spawn(enemyFlash, {0, 0, 0}, kIdentity, nullptr);
+    pool->Recycle(parked);
+    Engine::Handle<Engine::GameObject> parkedHandle(parked);
+    Engine::Handle<Engine::GameObject> inUseHandle(inUse);
+    Engine::Destroy(enemyFlash);
+    StepFrames(1);
+
+    Engine::GameObject* nextFlash = Engine::GameObject::Create("Flash");
+    ASSERT_NE(pool->Spawn(nextFlash, {0, 0, 0}, kIdentity, nullptr), nullptr);
+    StepFrames(1);
+    EXPECT_FALSE(parkedHandle) << "a parked copy of a dead template stayed";
+    ASSERT_TRUE(inUseHandle);
+    pool->Recycle(inUse);
+    Engine::GameObject* otherFlash = Engine::GameObject::Create("Other");
+    ASSERT_NE(pool->Spawn(otherFlash, {0, 0, 0}, kIdentity, nullptr), nullptr);
+    StepFrames(1);
+    EXPECT_FALSE(inUseHandle);
+    EXPECT_EQ(pool->CopyCount(nextFlash), 1u);
+}
+
 TEST_F(ObjectPoolTest, DisposeRecyclesAfterGameTimeAndStandsStillAtTimeScaleZero) {
     MakePool(1);
     Engine::GameObject* copy = ObjectPoolExtensions::Spawn(spark_);
