@@ -359,13 +359,13 @@ bool SessionPlayer::TapCrossPromo(std::initializer_list<std::pair<const char*, c
     // The promoted games' slots lie on the victory popup and the level map when they are shown; a tap on one
     // opens the promoted game's store page.
     Engine::GameObject* root = Engine::GameObject::Find("UI");
-    Engine::Transform* promo = root != nullptr ? root->transform().Find("CrossPromo/Content") : nullptr;
+    Engine::Transform* promo = root != nullptr ? root->transform().Find("CrossPromo") : nullptr;
     if (promo == nullptr) {
         return false;
     }
     for (const auto& [content, button] : slots) {
         Engine::Transform* slot = promo->Find(content);
-        Engine::Transform* control = promo->Find(button);
+        Engine::Transform* control = slot != nullptr ? slot->Find(button) : nullptr;
         if (slot == nullptr || control == nullptr || !slot->gameObject().ActiveInHierarchy() ||
             !Tappable(&control->gameObject())) {
             continue;
