@@ -17,14 +17,6 @@ protected:
         enemy.root->transform().SetParent(&point->transform(), true);
         return enemy;
     }
-
-    static Engine::RaycastHit HitOn(Engine::Component& zone) {
-        Engine::RaycastHit hit;
-        hit.collider = zone.gameObject().GetComponent<Engine::Collider>();
-        hit.point = zone.transform().position();
-        hit.normal = {0, 0, -1};
-        return hit;
-    }
 };
 
 TEST_F(HitZoneOwnerTest, EveryZoneOfASpawnedEnemyDamagesThatEnemy) {
