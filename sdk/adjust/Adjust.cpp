@@ -7,6 +7,7 @@
 #include "sdk/firebase/ReplyScheduler.h"
 #include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
+#include "sdk/journal/RecentRecords.h"
 
 namespace Sdk::Adjust {
 namespace {
@@ -43,6 +44,7 @@ void Adjust::Record(Call call, nlohmann::ordered_json fields) {
     fields["started"] = started_;
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), call.name, std::move(fields));
     calls_.push_back(std::move(call));
+    KeepRecent(calls_);
 }
 
 void Adjust::Log(const std::string& line) {

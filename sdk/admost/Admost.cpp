@@ -8,6 +8,7 @@
 #include "sdk/firebase/ReplyScheduler.h"
 #include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
+#include "sdk/journal/RecentRecords.h"
 
 namespace Sdk::Admost {
 
@@ -40,6 +41,7 @@ void Admost::Record(Call call) {
         fields["text"] = call.text;
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), call.name, std::move(fields));
     calls_.push_back(std::move(call));
+    KeepRecent(calls_);
 }
 
 void Admost::Initialize(const AdmostInitConfig& config, InitCompletion completion) {

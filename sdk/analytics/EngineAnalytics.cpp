@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "sdk/journal/Journal.h"
+#include "sdk/journal/RecentRecords.h"
 
 namespace Sdk {
 namespace {
@@ -36,6 +37,7 @@ void EngineAnalytics::Record(std::string event, Json arguments, const EventParam
     fields["parameters"] = call.ParametersJson();
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), call.event, std::move(fields));
     calls_.push_back(std::move(call));
+    KeepRecent(calls_);
 }
 
 void EngineAnalytics::Level(std::string event, int levelIndex, const EventParameters* parameters) {

@@ -8,6 +8,7 @@
 #include "sdk/faults/SdkFaults.h"
 #include "sdk/firebase/ReplyScheduler.h"
 #include "sdk/journal/Journal.h"
+#include "sdk/journal/RecentRecords.h"
 
 namespace Sdk::AppLovin {
 namespace {
@@ -105,6 +106,7 @@ void MaxSdk::Record(std::string name, std::string adUnitIdentifier, std::vector<
     }
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), name, std::move(fields));
     calls_.push_back({std::move(name), std::move(adUnitIdentifier), std::move(arguments)});
+    KeepRecent(calls_);
 }
 
 std::vector<const MaxSdk::Call*> MaxSdk::CallsNamed(std::string_view name) const {

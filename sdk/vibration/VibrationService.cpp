@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "sdk/faults/SdkFaults.h"
 #include "sdk/vibration/JavaException.h"
+#include "sdk/journal/RecentRecords.h"
 
 namespace Sdk {
 namespace {
@@ -55,6 +56,7 @@ void VibrationService::Record(std::string method, std::string arguments, bool fe
     call.realTimeSec = runtime_.RealtimeSinceStartup();
     call.frame = runtime_.TimeData().frameCount;
     calls_.push_back(std::move(call));
+    KeepRecent(calls_);
 }
 
 void VibrationService::RequireApi(int level, std::string_view method) const {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Runtime.h"
 #include "sdk/journal/Journal.h"
+#include "sdk/journal/RecentRecords.h"
 
 namespace Sdk::Adjust {
 namespace {
@@ -48,6 +49,19 @@ TEST(AdjustTest, ScriptedFailuresReachTheFailureDelegate) {
     adjust.TrackEvent(AdjustEvent("t"));
     runtime.Step();
     EXPECT_TRUE(retry);
+}
+
+// A long session's stand-in keeps only its latest calls in memory (the journal keeps them all), so its memory
+// does not grow with every event; the latest call is always the last one kept.
+TEST(AdjustTest, OnlyTheLatestCallsAreKeptInMemory) {
+    Engine::Runtime runtime;
+    Adjust& adjust = Adjust::Instance();
+    for (int i = 0; i < 3 * static_cast<int>(kRecentRecordLimit); ++i)
+        adjust.TrackEvent(AdjustEvent("e" + std::to_string(i)));
+    EXPECT_LE(adjust.Calls().size(), kRecentRecordLimit);
+    EXPECT_GE(adjust.Calls().size(), kRecentRecordLimit / 2);
+    EXPECT_EQ(adjust.Calls().back().name, "TrackEvent");
+    EXPECT_EQ(adjust.CallsNamed("TrackEvent").back()->event->token, "e" + std::to_string(3 * kRecentRecordLimit - 1));
 }
 
 }  // namespace
