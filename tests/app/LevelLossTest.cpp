@@ -89,7 +89,9 @@ TEST_F(LevelLossTest, RunningOutOfArrowsLosesWithOutOfArrow) {
     bow->Clip = 2;
     Rig()->gunClipControl = 2;
     for (int shot = 0; shot < 2 && outcomes_.empty(); ++shot) {
-        if (!Rig()->isGunControl) ASSERT_TRUE(WalkToStop(10.0));
+        if (!Rig()->isGunControl) {
+            ASSERT_TRUE(WalkToStop(10.0));
+        }
         const glm::vec3 high = Rig()->transform().position() + glm::vec3(6.0f, 12.0f, 20.0f);
         ASSERT_TRUE(AimAndShoot(high)) << "shot " << shot;
         StepUntil([this] { return !outcomes_.empty() || Rig()->isGunControl; }, 8.0);

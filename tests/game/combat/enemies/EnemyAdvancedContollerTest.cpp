@@ -49,7 +49,9 @@ TEST_P(EnemyFireTest, TwentySecondsOfFireKillThePlayer) {
     EXPECT_FALSE(Dying());
     StepSeconds(0.3);
     EXPECT_EQ(Dying(), c.dies);
-    if (c.dies) EXPECT_FALSE(damageEffect_.back());
+    if (c.dies) {
+        EXPECT_FALSE(damageEffect_.back());
+    }
     // The overlay came on after 2 s only for an enemy that really fires.
     EXPECT_EQ(OverlayWasOn(), c.dies);
     // The rig dies 2 s later: the level is lost with its reason.
