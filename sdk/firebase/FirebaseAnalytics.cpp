@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
+#include "sdk/journal/RecentRecords.h"
 
 namespace Sdk::Firebase {
 
@@ -40,6 +41,7 @@ void FirebaseAnalytics::Record(LoggedEvent event) {
     }
     runtime_.GetService<Journal>().Record(std::string(kJournalSource), "LogEvent", std::move(fields));
     events_.push_back(std::move(event));
+    KeepRecent(events_);
 }
 
 void FirebaseAnalytics::SetUserId(std::optional<std::string> userId) {

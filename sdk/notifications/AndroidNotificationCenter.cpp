@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "sdk/faults/SdkFaults.h"
 #include "sdk/journal/Journal.h"
+#include "sdk/journal/RecentRecords.h"
 
 namespace Sdk::Notifications {
 namespace {
@@ -217,6 +218,7 @@ void AndroidNotificationCenter::Deliver() {
         }
         changed = true;
         delivered_.push_back({entry.id, entry.notification.title, now});
+        KeepRecent(delivered_);
         runtime_.GetService<Journal>().Record(std::string(kJournalSource), "Delivered",
                                               {{"id", entry.id}, {"title", entry.notification.title}});
         const auto& interval = entry.notification.repeatInterval;
