@@ -28,6 +28,16 @@ protected:
         return std::find(damageEffect_.begin(), damageEffect_.end(), true) != damageEffect_.end();
     }
 
+    // A muzzle under the enemy's root with its flash template (a particle system) as the muzzle's child.
+    static Engine::GameObject* GiveMuzzleFlash(const Enemy& enemy) {
+        Engine::GameObject* muzzle = Engine::GameObject::Create("Muzzle", &enemy.root->transform());
+        Engine::GameObject* flashObject = Engine::GameObject::Create("Flash", &muzzle->transform());
+        auto* flash = flashObject->AddComponent<Engine::ParticleSystem>();
+        enemy.controller->oneShotMuzzleFX = Engine::Handle<Engine::ParticleSystem>(flash);
+        enemy.controller->MuzzlePoint = Engine::Handle<Engine::Transform>(&muzzle->transform());
+        return flashObject;
+    }
+
     Engine::GameObject* player_ = nullptr;
 };
 
@@ -181,11 +191,7 @@ TEST_F(EnemyAdvancedContollerTest, TheWokenEnemyAimsItsRigAtThePlayerAndFlashesA
     enemy.root->AddComponent<Engine::RigBuilder>();
     Engine::GameObject* spine = Engine::GameObject::Create("Spine", &enemy.root->transform());
     auto* aim = spine->AddComponent<Engine::AimConstraint>();
-    Engine::GameObject* muzzle = Engine::GameObject::Create("Muzzle", &enemy.root->transform());
-    Engine::GameObject* flashObject = Engine::GameObject::Create("Flash", &muzzle->transform());
-    auto* flash = flashObject->AddComponent<Engine::ParticleSystem>();
-    enemy.controller->oneShotMuzzleFX = Engine::Handle<Engine::ParticleSystem>(flash);
-    enemy.controller->MuzzlePoint = Engine::Handle<Engine::Transform>(&muzzle->transform());
+    Engine::GameObject* flashObject = GiveMuzzleFlash(enemy);
     StepFrames(1);
     enemy.controller->OnShoot();
     StepSeconds(0.6);
@@ -200,19 +206,16 @@ TEST_F(EnemyAdvancedContollerTest, TheWokenEnemyAimsItsRigAtThePlayerAndFlashesA
 TEST_F(EnemyAdvancedContollerTest, AFlashGoesBackToThePoolWhenItsEnemyDiesFirst) {
     Enemy enemy = MakeEnemy({0, 0, 10});
     EnemyManager::Instance()->enemyList.emplace_back(enemy.root);
-    Engine::GameObject* muzzle = Engine::GameObject::Create("Muzzle", &enemy.root->transform());
-    Engine::GameObject* flashObject = Engine::GameObject::Create("Flash", &muzzle->transform());
-    auto* flash = flashObject->AddComponent<Engine::ParticleSystem>();
-    enemy.controller->oneShotMuzzleFX = Engine::Handle<Engine::ParticleSystem>(flash);
-    enemy.controller->MuzzlePoint = Engine::Handle<Engine::Transform>(&muzzle->transform());
+    Engine::GameObject* flashObject = GiveMuzzleFlash(enemy);
+    Engine::Transform* muzzle = flashObject->transform().parent();
     StepFrames(1);
     enemy.controller->OnShoot();
     StepSeconds(1.2);  // the first flash is out
     ASSERT_EQ(Utilities::ObjectPool::Instance()->CopyCount(flashObject), 1u);
-    ASSERT_EQ(muzzle->transform().childCount(), 2);
+    ASSERT_EQ(muzzle->childCount(), 2);
     Engine::Destroy(enemy.controller);  // a death removes the controller, the body stays
     StepSeconds(3.0);
-    EXPECT_EQ(muzzle->transform().childCount(), 1) << "the flash copy is still out under the dead enemy";
+    EXPECT_EQ(muzzle->childCount(), 1) << "the flash copy is still out under the dead enemy";
 }
 
 }  // namespace
